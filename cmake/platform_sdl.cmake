@@ -1,0 +1,18 @@
+# The SDL2 backend and the game program built on it.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+
+set(IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
+file(GLOB WIBBOS_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+list(REMOVE_ITEM WIBBOS_SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/sdl/sdl_main.cpp)
+add_library(wibbos_platform_sdl STATIC ${WIBBOS_SDL_SOURCES} ${WIBBOS_COMMON_PLATFORM}
+  ${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp)
+target_include_directories(wibbos_platform_sdl PUBLIC src /usr/include/imgui /usr/include/imgui/backends)
+target_link_libraries(wibbos_platform_sdl PUBLIC PkgConfig::SDL2 imgui stb OpenGL::GL)
+# The imgui backend sources are not ours; keep their warnings out of the way.
+set_source_files_properties(${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp
+  PROPERTIES COMPILE_OPTIONS "-w")
+
+add_executable(wibbos src/platform/sdl/sdl_main.cpp)
+target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_sdl)
+set_target_properties(wibbos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_GAME_DIR})

@@ -1,0 +1,157 @@
+// platform.h -- every service the game asks of the system, grouped by service.
+// The game calls only these (and OpenGL/GLU); each backend folder implements
+// them once: sdl/ for Linux and other SDL2 systems, fake/ for tests and the
+// headless runner. Backends never call back into game code: the game pulls
+// plain records (messages, key states) and handles them itself.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// ---- performance counter -------------------------------------------------
+// False when the system has no high-resolution counter; the clock then falls
+// back to the millisecond timer.
+bool platCounterFrequency(int64_t* countsPerSecond);
+int64_t platCounterReading();
+uint32_t platMillisecondTimer();  // wraps after 2^32 - 1 ms
+
+// ---- files ----------------------------------------------------------------
+// Opens a path relative to the working directory, matching every component
+// without regard to letter case ("Data/x" and "data/X" are one file). A mode
+// that writes creates a missing file under the name given; a read mode never
+// creates anything. Returns null on failure, like fopen.
+FILE* platOpenFile(const char* path, const char* mode);
+
+// ---- sound effects --------------------------------------------------------
+// Starts a WAV file playing and returns at once; several may sound together.
+// A missing or unreadable file is silently not played.
+void platPlayWave(const char* path);
+
+// ---- music ----------------------------------------------------------------
+struct PlatMusicStream;
+bool platMusicInit(int mixRate, int softwareChannels, unsigned flags);
+PlatMusicStream* platMusicOpenLooping(const char* path);  // null when unopenable
+void platMusicPlay(int channel, PlatMusicStream* stream);
+void platMusicCloseStream(PlatMusicStream* stream);
+void platMusicClose();
+
+// ---- message boxes --------------------------------------------------------
+enum class PlatButtons { ok, yesNo };
+enum class PlatIcon { exclamation, information, stop, error };
+enum class PlatAnswer { ok, yes, no };
+// Modal, without owner; blocks until answered.
+PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons buttons, PlatIcon icon);
+
+// ---- display mode and the game window --------------------------------------
+// Each step can fail on its own, as its counterpart can on every system.
+bool platRegisterWindowClass();
+bool platUnregisterWindowClass();
+bool platChangeDisplayMode(int width, int height, int bitsPerPixel);  // temporary
+void platRestoreDisplayMode();
+// Client size width x height; fullscreen is borderless over the whole screen,
+// windowed is bordered and resizable. The window starts hidden.
+bool platCreateWindow(const char* title, int width, int height, bool fullscreen);
+bool platDestroyWindow();
+bool platGetDeviceContext();
+bool platReleaseDeviceContext();
+// Returns a format number, 0 when none suits (double buffer, RGBA).
+int platChoosePixelFormat(int colourBits, int depthBits);
+bool platSetPixelFormat(int format);
+bool platCreateGlContext();
+bool platDeleteGlContext();
+bool platMakeGlContextCurrent();
+bool platReleaseGlContext();
+void platShowWindow();  // shown, in front, with the keyboard focus
+void platSwapBuffers();
+void platShowCursor(bool shown);
+
+// ---- window messages -------------------------------------------------------
+enum class PlatMessageKind {
+    quit,          // the quit message posted by platPostQuit
+    close,         // the close box was pressed
+    activate,      // minimised tells whether the window is now minimised
+    size,          // new client size in width, height
+    leftButton,    // client position in x, y (0..65535)
+    rightButton,
+    screenSaver,   // the system wants to start the screen saver or power saving
+    other,
+};
+struct PlatMessage {
+    PlatMessageKind kind;
+    bool minimised;
+    int width, height;
+    unsigned x, y;
+};
+// Takes the next pending message off the queue; false when none is waiting.
+bool platNextMessage(PlatMessage* message);
+void platPostQuit();
+// Lets the system do its default handling of a message the game passed on.
+void platDefaultMessage(const PlatMessage& message);
+
+// ---- keyboard ---------------------------------------------------------------
+// Key numbers of the 256-byte state; bit 7 set means down.
+constexpr int keyEscape = 0x01;
+constexpr int keyI = 0x17;
+constexpr int keyF1 = 0x3B;
+enum class PlatKeyResult { ok, inputLost, notAcquired, failed };
+bool platKeyboardCreateInterface();
+bool platKeyboardCreateDevice();
+bool platKeyboardSetFormat();
+bool platKeyboardSetCooperation();  // exclusive, foreground, no system key
+bool platKeyboardAcquire();
+// notAcquired while the window lacks the input focus; inputLost once when the
+// focus was taken away while acquired.
+PlatKeyResult platKeyboardPoll(uint8_t state[256]);
+void platKeyboardUnacquire();
+void platKeyboardReleaseDevice();
+void platKeyboardReleaseInterface();
+
+// ---- modal dialogs ------------------------------------------------------------
+enum class DialogControlKind { pushButton, defaultPushButton, checkBox, radioButton, listBox, groupBox, label, numberField, picture };
+// Control styles, as bits.
+enum : unsigned {
+    styleTabStop = 1u << 0,
+    styleGroup = 1u << 1,       // first control of a group (a radio pair, a label)
+    styleBorder = 1u << 2,
+    styleVScroll = 1u << 3,
+    styleNotify = 1u << 4,
+    styleReadOnly = 1u << 5,
+    styleAutoHScroll = 1u << 6,
+    styleSunken = 1u << 7,
+    styleCentreImage = 1u << 8,
+    styleRealSize = 1u << 9,
+    styleTextCentred = 1u << 10,
+};
+struct DialogControl {
+    int id;                 // -1 when the control has no id
+    DialogControlKind kind;
+    const char* text;       // caption; for a picture its resource number ("103")
+    int x, y, width, height;  // dialog units
+    unsigned styles;
+};
+struct DialogTemplate {
+    int resourceId;         // 101, 105, 109
+    const char* caption;
+    int width, height;      // dialog units
+    bool hasSystemMenu;     // close box, and Escape sends command 2
+    const char* fontName;
+    int fontPoints;
+    const DialogControl* controls;
+    int controlCount;
+};
+enum class DialogMessage { init, command };
+// The dialog procedure: init once, then command with the control id.
+using DialogProc = void (*)(DialogMessage message, int commandId);
+// Runs the dialog until the procedure calls platDialogEnd; returns its result.
+int platRunDialog(const DialogTemplate& dialog, DialogProc proc);
+void platDialogEnd(int result);
+void platDialogCheck(int id, bool checked);
+bool platDialogIsChecked(int id);
+void platDialogListReset(int id);
+void platDialogListAdd(int id, const char* text);
+void platDialogListSelect(int id, int index);
+int platDialogListSelection(int id);  // -1 when nothing is selected
+void platDialogSetNumber(int id, unsigned value);
+
+// ---- shell -------------------------------------------------------------------
+void platOpenDocument(const char* path);  // relative path; result ignored

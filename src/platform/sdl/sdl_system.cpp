@@ -1,0 +1,143 @@
+// sdl_system.cpp -- SDL2 counter, sound effects, music, message boxes and
+// the shell's document opener.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "platform/common/case_blind_files.h"
+#include "platform/platform.h"
+
+bool platCounterFrequency(int64_t* countsPerSecond) {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    if (frequency == 0 || frequency > static_cast<Uint64>(INT64_MAX)) return false;
+    *countsPerSecond = static_cast<int64_t>(frequency);
+    return true;
+}
+int64_t platCounterReading() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
+uint32_t platMillisecondTimer() { return SDL_GetTicks(); }
+
+// ---- audio device, shared by effects and music ----------------------------
+// The effects open the mixer on first use and keep it; the music's init and
+// close only count as its own session on top of that, so closing the music
+// never cuts off an effect.
+namespace {
+bool audioTried = false;
+bool audioOpen = false;
+
+bool ensureAudio(int rate) {
+    if (audioOpen) return true;
+    if (audioTried) return false;
+    audioTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    Mix_AllocateChannels(16);
+    audioOpen = true;
+    return true;
+}
+
+struct CachedWave {
+    std::string path;
+    Mix_Chunk* chunk;
+};
+CachedWave waves[16];
+int waveCount = 0;
+
+Mix_Chunk* loadWave(const char* path) {
+    for (int i = 0; i < waveCount; ++i)
+        if (waves[i].path == path) return waves[i].chunk;
+    std::string resolved;
+    Mix_Chunk* chunk = nullptr;
+    if (resolveCaseBlind(path, false, &resolved)) chunk = Mix_LoadWAV(resolved.c_str());
+    // A missing file is remembered as silent, so it is not looked up per call.
+    if (waveCount < 16) waves[waveCount++] = CachedWave{path, chunk};
+    return chunk;
+}
+}  // namespace
+
+void platPlayWave(const char* path) {
+    if (!ensureAudio(44100)) return;
+    Mix_Chunk* chunk = loadWave(path);
+    if (chunk) Mix_PlayChannel(-1, chunk, 0);
+}
+
+struct PlatMusicStream {
+    Mix_Music* music;
+};
+
+namespace {
+bool musicSession = false;
+}
+
+bool platMusicInit(int mixRate, int softwareChannels, unsigned) {
+    if (!ensureAudio(mixRate)) return false;
+    if (softwareChannels > Mix_AllocateChannels(-1)) Mix_AllocateChannels(softwareChannels);
+    musicSession = true;
+    return true;
+}
+
+PlatMusicStream* platMusicOpenLooping(const char* path) {
+    if (!musicSession) return nullptr;
+    std::string resolved;
+    if (!resolveCaseBlind(path, false, &resolved)) return nullptr;
+    Mix_Music* music = Mix_LoadMUS(resolved.c_str());
+    if (!music) return nullptr;
+    return new PlatMusicStream{music};
+}
+
+void platMusicPlay(int, PlatMusicStream* stream) {
+    if (stream) Mix_PlayMusic(stream->music, -1);
+}
+
+void platMusicCloseStream(PlatMusicStream* stream) {
+    if (!stream) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream->music);
+    delete stream;
+}
+
+void platMusicClose() {
+    if (musicSession) Mix_HaltMusic();
+    musicSession = false;
+}
+
+// ---- message boxes ----------------------------------------------------------
+PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons buttons, PlatIcon icon) {
+    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+    if (icon == PlatIcon::exclamation) flags = SDL_MESSAGEBOX_WARNING;
+    if (icon == PlatIcon::stop || icon == PlatIcon::error) flags = SDL_MESSAGEBOX_ERROR;
+    SDL_MessageBoxButtonData okButton[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"}};
+    SDL_MessageBoxButtonData yesNoButtons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 2, "Yes"},
+    };
+    SDL_MessageBoxData data{};
+    data.flags = flags;
+    data.title = caption;
+    data.message = text;
+    if (buttons == PlatButtons::yesNo) {
+        data.numbuttons = 2;
+        data.buttons = yesNoButtons;
+    } else {
+        data.numbuttons = 1;
+        data.buttons = okButton;
+    }
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) pressed = buttons == PlatButtons::yesNo ? 3 : 1;
+    if (buttons == PlatButtons::yesNo) return pressed == 2 ? PlatAnswer::yes : PlatAnswer::no;
+    return PlatAnswer::ok;
+}
+
+// ---- shell ------------------------------------------------------------------
+void platOpenDocument(const char* path) {
+    std::string resolved;
+    if (!resolveCaseBlind(path, false, &resolved)) resolved = path;
+    char* absolute = realpath(resolved.c_str(), nullptr);
+    std::string url = std::string("file://") + (absolute ? absolute : resolved.c_str());
+    std::free(absolute);
+    SDL_OpenURL(url.c_str());
+}

@@ -1,0 +1,10 @@
+// event_log.h -- "data/log.txt": how far each game's start-up got. Every line
+// opens, writes and closes the file, so the log is complete after any crash.
+#pragma once
+
+// Appends text and a line end; creates the file when missing.
+void logAppend(const char* text);
+// Empties the file and writes text and a line end. Used for "Start Wibbo:".
+void logRestart(const char* text);
+
+constexpr const char* logFileName = "data/log.txt";

@@ -1,0 +1,25 @@
+// game_clock.h -- the one clock that paces all play: milliseconds since the
+// last startClock, from the performance counter or the millisecond timer.
+#pragma once
+
+#include <cstdint>
+
+struct GameClock {
+    int64_t counterFrequency;     // counts per second of the source
+    float clockResolution;        // seconds per count, held as a 32-bit float
+    uint32_t msStart;             // fallback: timer reading at the start
+    bool usesPerformanceCounter;
+    int64_t counterStart;         // performance counter reading at the start
+};
+
+extern GameClock gameClock;
+
+// Called at the top of every game, before the start dialog. Logs its line.
+void startClock();
+// Milliseconds since the last startClock. Callers store it in 32-bit floats.
+double clockMs();
+
+// The headless runner and the scenario tests replace the clock by a virtual
+// one that reads the given time until it is set again.
+void useVirtualClock(double nowMs);
+void useRealClock();

@@ -1,0 +1,5 @@
+// music.cpp -- (being written) the music.
+#include "shell/music.h"
+
+bool startMusic() { return true; }
+void stopMusic() {}

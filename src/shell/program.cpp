@@ -1,0 +1,63 @@
+// program.cpp -- the game's entry and its outer loop: start dialog, level
+// set-up, play, teardown, report, and round again until Exit.
+#include "shell/program.h"
+
+#include <cstdlib>
+
+#include "level/game_state.h"
+#include "level/level_file.h"
+#include "platform/platform.h"
+#include "render/font.h"
+#include "shell/event_log.h"
+#include "shell/game_clock.h"
+#include "shell/game_window.h"
+#include "shell/keyboard.h"
+#include "shell/level_play.h"
+#include "shell/main_loop.h"
+#include "shell/music.h"
+#include "shell/sound_effects.h"
+#include "ui/dialogs.h"
+
+namespace {
+// Everything a level holds is released in this order before the report.
+void tearDownLevel() {
+    freeWibbos();
+    if (game.musicEnabled) stopMusic();
+    closeKeyboard();
+    releaseFontLists();
+    destroyGameWindow();
+}
+}  // namespace
+
+// The early exits return without tearing down: ending the process releases
+// what was set up.
+int WinMain() {
+    for (;;) {
+        startClock();
+        if (platRunDialog(startDialogTemplate, startDialogProc) == 0) return 0;
+        std::srand(static_cast<unsigned>(static_cast<int64_t>(clockMs())));
+        logRestart("Start Wibbo:");
+        levelDone = false;
+        f1Latch = false;
+        infoLatch = false;
+        for (uint8_t& key : keyboardState) key = 0;
+
+        LevelStart start;
+        if (!readLevelFile(&start)) return 0;
+        resetLevel(start);
+
+        platShowCursor(false);
+        if (!createGameWindow(windowTitle, fieldWidth, fieldHeight, 16, game.fullscreen != 0)) return 0;
+        openKeyboard();
+        if (game.musicEnabled && !startMusic()) return 0;
+        lastCountdownTick = static_cast<float>(clockMs());
+        platShowCursor(true);
+        playEffect(soundStart);
+
+        if (!runMainLoop()) return 0;
+
+        tearDownLevel();
+        platRunDialog(game.won ? wonReportTemplate : lostReportTemplate, reportDialogProc);
+        logAppend("\nProgram closed. (Shut Down All Systems)");
+    }
+}

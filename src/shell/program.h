@@ -1,0 +1,5 @@
+// program.h -- the game's entry: one game after another until Exit.
+#pragma once
+
+// Called by the backend's process entry; returns the exit code (always 0).
+int WinMain();

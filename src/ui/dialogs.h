@@ -1,0 +1,15 @@
+// dialogs.h -- the start dialog (map, skill level, switches, help) with its
+// settings file and map list, and the report dialog after each level.
+#pragma once
+
+#include "platform/platform.h"
+
+extern const DialogTemplate startDialogTemplate;      // 101
+extern const DialogTemplate wonReportTemplate;        // 105
+extern const DialogTemplate lostReportTemplate;       // 109
+
+extern int skillChoice;  // 0 Trainee, 1 Expert: the settings file's second number
+extern int mapCount;     // maps announced by the map list
+
+void startDialogProc(DialogMessage message, int commandId);
+void reportDialogProc(DialogMessage message, int commandId);
