@@ -1,0 +1,7 @@
+// maps.h -- the levels: map pictures, level files and the map list.
+#pragma once
+
+#include <string>
+
+// Writes Data/Maps/map<N>.TGA, map<N>.lev and maplist.ini under gameDir.
+void writeMaps(const std::string& gameDir);
