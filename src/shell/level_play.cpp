@@ -1,7 +1,15 @@
-// level_play.cpp -- (being written) the level reset, duties and end test.
+// level_play.cpp -- the shell's play values, the level reset, the timed
+// duties and the end test. Writes the counters, stamps and result of the
+// level in `game`, and the shell's own values declared in level_play.h.
 #include "shell/level_play.h"
 
+#include <cstddef>
+#include <new>
+
 #include "level/game_state.h"
+#include "shell/game_clock.h"
+#include "sim/particles.h"
+#include "sim/wibbo_update.h"
 
 bool levelDone = false;
 uint8_t keyboardState[256] = {};
@@ -13,11 +21,141 @@ float lastCountdownTick = 0;
 float lastArrowStep = 0;
 bool arrowGrowing = false;
 
-void resetLevel(const LevelStart&) {}
+namespace {
+constexpr double releaseInterval = 2000;
+constexpr double fpsSampleInterval = 1000;
+constexpr double arrowStepInterval = 50;
+constexpr double countdownInterval = 500;
+constexpr double levelTimeCap = 600000;
+constexpr double endGrace = 3000;
+constexpr double firstStepDelay = 1000;
+constexpr int arrowLargest = 20;
+constexpr int arrowSmallest = 10;
+
+float clockStamp() { return static_cast<float>(clockMs()); }
+
+// A Wibbo enters every 2 s, in array order.
+void releaseDuty() {
+    if (game.releasedCount >= game.wibboTotal) return;
+    if (clockMs() < game.lastReleaseTime + releaseInterval) return;
+    game.wibbos[game.releasedCount].active = 1;
+    game.releasedCount += 1;
+    game.wibbosOut += 1;
+    game.lastReleaseTime = clockStamp();
+}
+
+void fpsDuty() {
+    if (clockMs() < lastFpsSample + fpsSampleInterval) return;
+    game.fpsValue = frameCount;
+    lastFpsSample = clockStamp();
+    frameCount = 0;
+}
+
+// From the program's start (0, shrinking) the first step goes to -1; the
+// size then climbs to 20 and swings between 10 and 20 for good.
+void arrowDuty() {
+    if (clockMs() < lastArrowStep + arrowStepInterval) return;
+    lastArrowStep = clockStamp();
+    if (arrowGrowing) {
+        game.arrowHalfSize += 1;
+        if (game.arrowHalfSize >= arrowLargest) arrowGrowing = false;
+    } else {
+        game.arrowHalfSize -= 1;
+        if (game.arrowHalfSize <= arrowSmallest) arrowGrowing = true;
+    }
+}
+
+// Subtracts the seconds really elapsed, so a slow frame costs no time.
+void countdownDuty() {
+    if (clockMs() < lastCountdownTick + countdownInterval) return;
+    double now = clockMs();
+    game.timeLeft -= (now - lastCountdownTick) / 1000.0;
+    lastCountdownTick = static_cast<float>(now);
+}
+
+// Nobody left to release and nobody on the map: the deadline moves to now,
+// unless it already lies earlier (after a nuke, say).
+void allGoneDuty() {
+    int64_t stillToCome = int64_t{game.wibboTotal} - game.releasedCount + game.wibbosOut;
+    if (stillToCome > 0) return;
+    if (clockMs() < game.endDeadline) game.endDeadline = clockStamp();
+}
+}  // namespace
+
+// Called once per level by the outer loop, after the level file was read and
+// before the window exists; every stamp is a fresh clock reading.
+void resetLevel(const LevelStart& start) {
+    freeWibbos();
+    // A negative count plays as an empty level, and so does a count too large
+    // to allocate: a bad level file must not bring the game down.
+    int32_t total = start.wibboCount > 0 ? start.wibboCount : 0;
+    Wibbo* wibbos = total > 0 ? new (std::nothrow) Wibbo[static_cast<std::size_t>(total)]() : nullptr;
+    if (!wibbos) total = 0;
+
+    game.wibboTotal = total;
+    game.wibbosOut = 0;
+    game.wibbos = wibbos;
+    game.lastReleaseTime = clockStamp();
+    game.releasedCount = 0;
+    game.rescuedCount = 0;
+    for (int32_t i = 0; i < total; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        wibbo.active = 0;
+        wibbo.lastStep = static_cast<float>(clockMs() + firstStepDelay);
+        wibbo.x = start.x;
+        wibbo.y = start.y;
+        wibbo.direction = start.direction;
+        wibbo.jobSteps = 0;
+        wibbo.marked = 0;
+        wibbo.animFrame = 0;
+        wibbo.job = jobWalker;
+        wibbo.bombArmed = 0;
+        wibbo.fallDistance = 0;
+        wibbo.canClimb = 0;
+        wibbo.climbing = 0;
+        wibbo.hasUmbrella = 0;
+        wibbo.floating = 0;
+    }
+    game.selectedSkill = skillNone;
+    game.stairCount = 0;
+    game.holeCount = 0;
+    game.endDeadline = static_cast<float>(clockMs() + levelTimeCap);
+    game.won = 0;
+    for (ParticleEmitter& emitter : game.particleEmitters) emitter.active = 0;
+    lastArrowStep = 0;
+    lastFpsSample = 0;
+}
+
+// Called by the teardown at the end of each level (and by the next reset, so
+// an array can never leak).
 void freeWibbos() {
     delete[] game.wibbos;
     game.wibbos = nullptr;
 }
-void runTimedDuties() {}
-void runEndTest() { levelDone = true; }
-void simulateFramePass() { runEndTest(); }
+
+// Called once per frame pass, after the update pass over the Wibbos.
+void runTimedDuties() {
+    releaseDuty();
+    updateParticles();
+    fpsDuty();
+    arrowDuty();
+    countdownDuty();
+    allGoneDuty();
+}
+
+// Called once per frame pass, after the duties. Only ever sets won: a level
+// left some other way stays lost unless this found it over in the same pass.
+void runEndTest() {
+    bool timeUp = game.timeLeft <= 0;
+    bool pastDeadline = clockMs() > game.endDeadline + endGrace;
+    if (!timeUp && !pastDeadline) return;
+    if (game.rescuedCount >= game.rescueQuota) game.won = 1;
+    levelDone = true;
+}
+
+// The frame pass of the main loop and the runner, less drawing and keys.
+void simulateFramePass() {
+    updateWibbos();
+    runTimedDuties();
+    runEndTest();
+}

@@ -1,7 +1,160 @@
-// in_game_commands.cpp -- (being written) the mouse commands.
+// in_game_commands.cpp -- the mouse during play: the click sound, the skill
+// given to the Wibbo under the cursor, the skill panel and the nuke. Writes
+// the clicked Wibbo, skillStock, selectedSkill, the stair list, the terrain
+// mask and, for the nuke, every fuse and endDeadline.
 #include "ui/in_game_commands.h"
+
+#include <cstdint>
+
+#include "level/game_state.h"
+#include "level/terrain_mask.h"
+#include "shell/game_clock.h"
+#include "shell/sound_effects.h"
 
 int clickX = 0, clickY = 0;
 
-void handleLeftClick() {}
-void selectNextSkill() {}
+namespace {
+constexpr int panelTop = 7;
+constexpr int panelBottom = 72;
+constexpr int panelFirstLeft = 201;
+constexpr int panelAreaWidth = 42;
+constexpr int panelPitch = 50;
+constexpr int panelAreaCount = 8;  // the seven skills, then the nuke button
+constexpr int nukeArea = 7;
+constexpr double nukeFuseLead = 5000;
+
+float clockStamp() { return static_cast<float>(clockMs()); }
+
+// Offsets are taken in 64 bits: a Wibbo released at a start position far off
+// the field stays clickable until the next update pass removes it.
+void makeSolid(int64_t x, int64_t y) {
+    if (x < 0 || x >= fieldWidth || y < 0 || y >= fieldHeight) return;
+    setCell(static_cast<int>(x), static_cast<int>(y), 1);
+}
+
+// The box runs from x - 5 to x + 5 and from y - 11 down to the feet row.
+bool underCursor(const Wibbo& wibbo) {
+    int64_t dx = int64_t{clickX} - wibbo.x;
+    int64_t dy = int64_t{clickY} - wibbo.y;
+    return dx > -6 && dx < 6 && dy > -12 && dy < 1;
+}
+
+int32_t wrappedOffset(int32_t value, int32_t offset) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(offset));
+}
+
+// The new builder's first platform, two rows under its feet, the same
+// whichever way it faces. Its record is drawn like every later block.
+void layFirstStair(const Wibbo& wibbo) {
+    appendStair(1, wrappedOffset(wibbo.x, 2), wibbo.y);
+    for (int64_t column = int64_t{wibbo.x} - 1; column <= int64_t{wibbo.x} + 2; ++column) {
+        makeSolid(column, int64_t{wibbo.y} + 1);
+        makeSolid(column, int64_t{wibbo.y} + 2);
+    }
+}
+
+// A post three columns wide that the blocker stands in.
+void raiseBlockerPost(const Wibbo& wibbo) {
+    int64_t x = wibbo.x, y = wibbo.y;
+    for (int64_t row = y - 7; row <= y; ++row) makeSolid(x, row);
+    for (int64_t row = y - 5; row <= y; ++row) {
+        makeSolid(x - 1, row);
+        makeSolid(x + 1, row);
+    }
+}
+
+// The first rule whose conditions all hold is applied; the rest are skipped.
+void assignSelectedSkill(Wibbo& wibbo) {
+    int skill = game.selectedSkill;
+    if (skill < skillBuilder || skill > skillClimber) return;
+    int32_t& stock = game.skillStock[skill - 1];
+    if (stock <= 0) return;
+
+    if (skill == skillBuilder) {
+        if (wibbo.job == jobWalker && wibbo.fallDistance <= 3 && wibbo.floating == 0) {
+            wibbo.job = jobBuilder;
+            stock -= 1;
+            layFirstStair(wibbo);
+        } else if (wibbo.job == jobBuilder && wibbo.fallDistance <= 3 && wibbo.jobSteps >= 11) {
+            // The run ends at 15 steps: taking 15 off keeps it building.
+            wibbo.jobSteps -= 15;
+            stock -= 1;
+        }
+    } else if (skill == skillBlocker) {
+        if (wibbo.job != jobWalker) return;
+        wibbo.job = jobBlocker;
+        stock -= 1;
+        raiseBlockerPost(wibbo);
+    } else if (skill == skillBomber) {
+        if (wibbo.bombArmed != 0) return;
+        wibbo.bombArmed = 1;
+        wibbo.fuseStart = clockStamp();
+        stock -= 1;
+    } else if (skill == skillTunneler || skill == skillDigger) {
+        if (wibbo.job != jobWalker) return;
+        wibbo.job = skill == skillTunneler ? jobTunneler : jobDigger;
+        stock -= 1;
+    } else if (skill == skillFloater) {
+        if (wibbo.hasUmbrella != 0) return;
+        wibbo.hasUmbrella = 1;
+        stock -= 1;
+    } else if (skill == skillClimber) {
+        if (wibbo.canClimb != 0) return;
+        wibbo.canClimb = 1;
+        stock -= 1;
+    }
+}
+
+// Lights every fuse not yet burning, the released, the waiting and the gone
+// alike, and ends the level within eight seconds.
+void fireNuke() {
+    for (int32_t i = 0; i < game.wibboTotal; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        if (wibbo.bombArmed != 0) continue;
+        wibbo.bombArmed = 1;
+        wibbo.fuseStart = clockStamp();
+    }
+    game.endDeadline = static_cast<float>(clockMs() + nukeFuseLead);
+}
+
+// -1 when the click lies in no area of the panel.
+int panelAreaAt(int x, int y) {
+    if (y < panelTop || y > panelBottom) return -1;
+    if (x < panelFirstLeft) return -1;
+    int area = (x - panelFirstLeft) / panelPitch;
+    if (area >= panelAreaCount) return -1;
+    if (x - panelFirstLeft - area * panelPitch >= panelAreaWidth) return -1;
+    return area;
+}
+}  // namespace
+
+// Called by the window's message handling for every left button press
+// during play, after clickX and clickY are set. A Wibbo standing on the
+// panel gets the skill chosen before this click.
+void handleLeftClick() {
+    playEffect(soundClick);
+
+    for (int32_t i = 0; i < game.wibboTotal; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        if (!wibbo.active || !underCursor(wibbo)) continue;
+        // The first Wibbo hit takes the click even when it cannot take the
+        // skill: one further down the list never gets it.
+        wibbo.marked = 1;
+        assignSelectedSkill(wibbo);
+        wibbo.markTime = clockStamp();
+        break;
+    }
+
+    int area = panelAreaAt(clickX, clickY);
+    if (area == nukeArea) {
+        fireNuke();
+    } else if (area >= 0) {
+        game.selectedSkill = area + 1;
+    }
+}
+
+// Called by the window's message handling for every right button press.
+void selectNextSkill() {
+    game.selectedSkill += 1;
+    if (game.selectedSkill >= 8) game.selectedSkill = skillBuilder;
+}
