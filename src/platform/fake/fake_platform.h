@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,40 @@ struct FakeMessageBox {
     std::string text, caption;
     PlatButtons buttons;
     PlatIcon icon;
+};
+
+// What the player does in a dialog, after its init: click a control (a
+// check box toggles, a radio button is checked and its pair unchecked, a push
+// button is pressed), select a list entry, or press Enter, Escape or the close
+// box, which act as the template says. Each sends its command to the dialog's
+// procedure, like the real dialog; the script stops once the dialog ends.
+enum class FakeDialogActionKind { click, select, enter, escape, close };
+struct FakeDialogAction {
+    FakeDialogActionKind kind;
+    int id;
+    int index;
+};
+inline FakeDialogAction fakeClick(int id) { return {FakeDialogActionKind::click, id, 0}; }
+inline FakeDialogAction fakeSelect(int id, int index) { return {FakeDialogActionKind::select, id, index}; }
+inline FakeDialogAction fakeEnter() { return {FakeDialogActionKind::enter, 0, 0}; }
+inline FakeDialogAction fakeEscape() { return {FakeDialogActionKind::escape, 0, 0}; }
+inline FakeDialogAction fakeCloseBox() { return {FakeDialogActionKind::close, 0, 0}; }
+
+struct FakeDialogControl {
+    DialogControlKind kind;
+    bool checked = false;
+    std::vector<std::string> entries;
+    int selection = -1;
+    unsigned number = 0;
+    bool numberSet = false;
+};
+// One dialog as it was when it ended or its script ran out.
+struct FakeDialogRun {
+    int resourceId = 0;
+    bool ended = false;  // false: the script ran out with the dialog still open
+    int result = 0;
+    std::map<int, FakeDialogControl> controls;  // by id
+    std::vector<int> unknownIds;                // ids the procedure used that the template lacks
 };
 
 struct FakePlatform {
@@ -42,8 +77,10 @@ struct FakePlatform {
     uint8_t keys[256] = {};
     int interfacesHeld = 0, devicesHeld = 0;
 
-    // modal dialogs: the script run on each platRunDialog; ends with result
-    std::vector<std::string> dialogLog;
+    // modal dialogs: each platRunDialog takes the front script (none: the
+    // dialog is left right after init) and keeps what became of it in dialogs
+    std::deque<std::vector<FakeDialogAction>> dialogScripts;
+    std::vector<FakeDialogRun> dialogs;
 };
 
 extern FakePlatform fake;
