@@ -1,5 +1,178 @@
-// scene.cpp -- (being written) the frame.
+// scene.cpp -- one frame of play, drawn in immediate mode: the playfield, the
+// stairs and holes, the arrow, the Wibbos with marker and countdown, the
+// particles, the HUD and the panel counts. Writes only a Wibbo's marked flag,
+// once its marker has shown for 500 ms.
 #include "render/scene.h"
 
-bool renderFrame() { return true; }
-void drawParticles() {}
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "level/game_state.h"
+#include "render/font.h"
+#include "render/textures.h"
+#include "shell/game_clock.h"
+
+namespace {
+constexpr float markerShowMs = 500.0f;
+constexpr double fuseSeconds = 5.0;
+constexpr const char* creditLine1 = "Code, art, sound: ours";
+constexpr const char* creditLine2 = "Thanks for playing!";
+
+void bindSlot(int slot) { glBindTexture(GL_TEXTURE_2D, textureSet[slot].textureId); }
+
+// One textured quad, corners in the order sent; the texture coordinates run
+// (0,0) (1,0) (1,1) (0,1), so corners 3 and 4 carry the picture's top row.
+void quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2i(x1, y1);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2i(x2, y2);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2i(x3, y3);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2i(x4, y4);
+    glEnd();
+}
+
+void drawPlayfield() {
+    bindSlot(slotMap);
+    quad(0, fieldHeight, fieldWidth, fieldHeight, fieldWidth, 0, 0, 0);
+}
+
+void drawStairsAndHoles() {
+    for (int i = 0; i < game.stairCount; ++i) {
+        const StairBlock& stair = game.stairs[i];
+        if (!stair.used) continue;
+        bindSlot(slotStair);
+        quad(stair.x - 1, stair.y + 1, stair.x + 4, stair.y + 1, stair.x + 4, stair.y - 1, stair.x - 1, stair.y - 1);
+    }
+    for (int i = 0; i < game.holeCount; ++i) {
+        const HoleRect& hole = game.holes[i];
+        bindSlot(slotHole);
+        quad(hole.left, hole.bottom, hole.right, hole.bottom, hole.right, hole.top, hole.left, hole.top);
+    }
+}
+
+void drawArrow() {
+    bindSlot(slotArrow);
+    float x = game.arrowX, y = game.arrowY, b = static_cast<float>(game.arrowHalfSize);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(x - b, y + b);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2f(x + b, y + b);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2f(x + b, y - b);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2f(x - b, y - b);
+    glEnd();
+}
+
+// The job picks the sprite pair; floating overrides the job and climbing
+// overrides both.
+int spriteSlot(const Wibbo& wibbo) {
+    int frame0 = slotWalker0;
+    switch (wibbo.job) {
+    case jobBuilder: frame0 = slotBuilder0; break;
+    case jobBlocker: frame0 = slotBlocker0; break;
+    case jobTunneler: frame0 = slotTunneler0; break;
+    case jobDigger: frame0 = slotDigger0; break;
+    default: break;
+    }
+    if (wibbo.floating) frame0 = slotFloater0;
+    if (wibbo.climbing) frame0 = slotClimber0;
+    return wibbo.animFrame == 0 ? frame0 : frame0 + 1;
+}
+
+void drawWibbo(Wibbo& wibbo) {
+    int x = wibbo.x, y = wibbo.y;
+    bindSlot(spriteSlot(wibbo));
+    // The sprites face right; facing left swaps the left and right corners.
+    if (wibbo.direction == facingRight)
+        quad(x - 8, y + 1, x + 8, y + 1, x + 8, y - 17, x - 8, y - 17);
+    else if (wibbo.direction == facingLeft)
+        quad(x + 8, y + 1, x - 8, y + 1, x - 8, y - 17, x + 8, y - 17);
+
+    if (wibbo.marked) {
+        bindSlot(slotMarker);
+        quad(x + 9, y + 3, x - 9, y + 3, x - 9, y - 20, x + 9, y - 20);
+        // The frame that ends the marker still shows it.
+        if (clockMs() >= wibbo.markTime + markerShowMs) wibbo.marked = 0;
+    }
+
+    if (wibbo.bombArmed) {
+        int secondsLeft = static_cast<int>(fuseSeconds + (wibbo.fuseStart - clockMs()) / 1000.0);
+        char text[16];
+        std::snprintf(text, sizeof text, "%i", secondsLeft);
+        drawText(x, y - 25, text);
+        glLoadIdentity();
+    }
+}
+
+void drawHud() {
+    char text[64];
+    drawText(10, 10, "Wibbos (SPR)");
+    std::snprintf(text, sizeof text, "Time Left: %3.0f", static_cast<double>(game.timeLeft));
+    drawText(10, 30, text);
+    std::snprintf(text, sizeof text, "Rescued: %2i/%2i/%2i", game.rescuedCount, game.wibbosOut, game.wibboTotal);
+    drawText(10, 50, text);
+    if (game.showInfo) {
+        drawText(10, 80, "Version: Release 1 (1.00)");
+        std::snprintf(text, sizeof text, "FPS: %i", game.fpsValue);
+        drawText(10, 100, text);
+        drawText(400, 440, creditLine1);
+        drawText(405, 460, creditLine2);
+    }
+}
+
+// The counts go straight onto the panel painted in the map picture, 6 pixels
+// into each button and 5 below the strip's top.
+void drawPanelCounts() {
+    char text[16];
+    for (int skill = 1; skill <= skillCount; ++skill) {
+        std::snprintf(text, sizeof text, "%2i", game.skillStock[skill - 1]);
+        if (game.selectedSkill == skill) glColor3f(1.0f, 0.0f, 0.0f);
+        drawText(207 + 50 * (skill - 1), 12, text);
+        glColor3f(1.0f, 1.0f, 1.0f);
+    }
+    drawText(557, 12, "XX");
+}
+}  // namespace
+
+// Called by the main loop on every frame pass while the window is not
+// minimised; presenting the frame is the main loop's.
+bool renderFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    drawPlayfield();
+    glEnable(GL_BLEND);
+    drawStairsAndHoles();
+    drawArrow();
+    for (int i = 0; i < game.wibboTotal; ++i)
+        if (game.wibbos && game.wibbos[i].active) drawWibbo(game.wibbos[i]);
+    drawParticles();
+    drawHud();
+    drawPanelCounts();
+    glDisable(GL_BLEND);
+    return true;
+}
+
+// Every live particle as one point of its own colour, untextured.
+void drawParticles() {
+    glDisable(GL_TEXTURE_2D);
+    for (const ParticleEmitter& emitter : game.particleEmitters) {
+        if (!emitter.active) continue;
+        for (const Particle& particle : emitter.particles) {
+            if (!particle.active) continue;
+            glLoadIdentity();
+            glColor3f(particle.red, particle.green, particle.blue);
+            glBegin(GL_POINTS);
+            glVertex2f(particle.x, particle.y);
+            glEnd();
+            glColor3f(1.0f, 1.0f, 1.0f);
+        }
+    }
+    glEnable(GL_TEXTURE_2D);
+}

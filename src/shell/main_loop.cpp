@@ -1,9 +1,100 @@
-// main_loop.cpp -- (being written) the message pass and the frame pass.
+// main_loop.cpp -- the level's main loop: each pass hands one window message
+// to the window's handling or is a frame pass (draw and present, simulate,
+// poll the keyboard, act on F1 and I). Writes levelDone, frameCount, the two
+// key latches, fullscreen (F1) and showInfo (I).
 #include "shell/main_loop.h"
 
+#include "level/game_state.h"
+#include "platform/platform.h"
+#include "render/scene.h"
+#include "render/textures.h"
+#include "shell/game_window.h"
+#include "shell/keyboard.h"
 #include "shell/level_play.h"
 
+namespace {
+bool keyDown(int key) { return (keyboardState[key] & 0x80) != 0; }
+
+// Escape is seen on the pass after the poll that found it down. A minimised
+// window draws nothing, but the frame is still presented and counted.
+void drawAndPresent() {
+    bool drawingFailed = game.windowActive && !renderFrame();
+    if (drawingFailed || keyDown(keyEscape)) {
+        levelDone = true;
+        return;
+    }
+    platSwapBuffers();
+    ++frameCount;
+}
+
+void pollAndReact() {
+    switch (pollKeyboard()) {
+    case PlatKeyResult::ok:
+        break;
+    case PlatKeyResult::inputLost:
+        reacquireKeyboard();
+        break;
+    case PlatKeyResult::notAcquired:
+        // Binds the device to the window now in use, also after F1.
+        openKeyboard();
+        break;
+    case PlatKeyResult::failed:
+        platMessageBox("Unknown DirectInput Error!\nQuitting Programme...", "ERROR", PlatButtons::ok,
+                       PlatIcon::error);
+        levelDone = true;
+        break;
+    }
+}
+
+// F1 swaps fullscreen and windowed play; the level goes on in the new window
+// with the terrain as it has been dug and built. False when the new window
+// could not be made: the program then ends at once.
+bool toggleKeys() {
+    if (keyDown(keyF1)) {
+        if (!f1Latch) {
+            f1Latch = true;
+            destroyGameWindow();
+            game.fullscreen = game.fullscreen ? 0 : 1;
+            keepTerrainMask = true;
+            bool made = createGameWindow(windowTitle, fieldWidth, fieldHeight, 16, game.fullscreen != 0);
+            keepTerrainMask = false;
+            if (!made) return false;
+        }
+    } else {
+        f1Latch = false;
+    }
+    if (keyDown(keyI)) {
+        if (!infoLatch) {
+            infoLatch = true;
+            game.showInfo = game.showInfo ? 0 : 1;
+        }
+    } else {
+        infoLatch = false;
+    }
+    return true;
+}
+
+bool framePass() {
+    drawAndPresent();
+    simulateFramePass();
+    pollAndReact();
+    return toggleKeys();
+}
+}  // namespace
+
+// Called by the outer loop once the level is set up; returns when the level
+// is done (true) or when the program must end at once (false).
 bool runMainLoop() {
-    while (!levelDone) simulateFramePass();
+    while (!levelDone) {
+        PlatMessage message;
+        if (platNextMessage(&message)) {
+            if (message.kind == PlatMessageKind::quit)
+                levelDone = true;
+            else
+                gameWindowProc(message);
+            continue;
+        }
+        if (!framePass()) return false;
+    }
     return true;
 }

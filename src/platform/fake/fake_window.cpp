@@ -3,6 +3,15 @@
 #include <cstring>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/fake/fake_window_hooks.h"
+
+std::function<void()> fakeBeforeKeyboardPoll;
+std::function<void()> fakeOnSwapBuffers;
+
+void fakeClearWindowHooks() {
+    fakeBeforeKeyboardPoll = nullptr;
+    fakeOnSwapBuffers = nullptr;
+}
 
 bool platRegisterWindowClass() { return !fakeCallFails("platRegisterWindowClass"); }
 bool platUnregisterWindowClass() { return !fakeCallFails("platUnregisterWindowClass"); }
@@ -27,7 +36,10 @@ bool platDeleteGlContext() { return !fakeCallFails("platDeleteGlContext"); }
 bool platMakeGlContextCurrent() { return !fakeCallFails("platMakeGlContextCurrent"); }
 bool platReleaseGlContext() { return !fakeCallFails("platReleaseGlContext"); }
 void platShowWindow() { fakeCallFails("platShowWindow"); }
-void platSwapBuffers() { fakeCallFails("platSwapBuffers"); }
+void platSwapBuffers() {
+    fakeCallFails("platSwapBuffers");
+    if (fakeOnSwapBuffers) fakeOnSwapBuffers();
+}
 void platShowCursor(bool shown) { fakeCallFails("platShowCursor", shown ? "true" : "false"); }
 
 bool platNextMessage(PlatMessage* message) {
@@ -45,7 +57,11 @@ void platPostQuit() {
     fakeCallFails("platPostQuit");
     ++fake.quitPosted;
 }
-void platDefaultMessage(const PlatMessage&) {}
+void platDefaultMessage(const PlatMessage& message) {
+    static const char* const kindNames[] = {"quit", "close", "activate", "size", "leftButton",
+                                            "rightButton", "screenSaver", "other"};
+    fakeCallFails("platDefaultMessage", kindNames[static_cast<int>(message.kind)]);
+}
 
 bool platKeyboardCreateInterface() {
     if (fakeCallFails("platKeyboardCreateInterface")) return false;
@@ -61,6 +77,7 @@ bool platKeyboardSetFormat() { return !fakeCallFails("platKeyboardSetFormat"); }
 bool platKeyboardSetCooperation() { return !fakeCallFails("platKeyboardSetCooperation"); }
 bool platKeyboardAcquire() { return !fakeCallFails("platKeyboardAcquire"); }
 PlatKeyResult platKeyboardPoll(uint8_t state[256]) {
+    if (fakeBeforeKeyboardPoll) fakeBeforeKeyboardPoll();
     fakeCallFails("platKeyboardPoll");
     PlatKeyResult result = PlatKeyResult::ok;
     if (!fake.pollResults.empty()) {

@@ -1,38 +1,197 @@
-// sdl_window.cpp -- SDL2 display mode, window, GL context, messages and
-// keyboard. (Being written: for now every window step fails cleanly.)
-#include <cstring>
+// sdl_window.cpp -- SDL2 display mode, the game window with its GL context,
+// presenting, and the cursor. Each step stands alone and can fail on its own,
+// so the game's own creation order and messages stay in charge.
+//
+// The display mode: SDL can only switch the mode for a fullscreen window, so
+// platChangeDisplayMode looks for a display mode of exactly the asked size
+// (any colour depth of at least the asked bits) and keeps it; the fullscreen
+// window made next takes that mode, and restoring takes the window out of
+// fullscreen, which gives the desktop its own mode back. A display without a
+// mode of that size refuses, as a video card without it would.
+//
+// The pixel format: on SDL the GL attributes (RGBA, double buffer, 16-bit
+// depth) must be known before the window is made, so platCreateWindow sets
+// them; choosing and setting the format then check that the window was made
+// for GL with what is asked.
+#include <SDL.h>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_video.h"
 
-bool platRegisterWindowClass() { return true; }
-bool platUnregisterWindowClass() { return true; }
-bool platChangeDisplayMode(int, int, int) { return false; }
-void platRestoreDisplayMode() {}
-bool platCreateWindow(const char*, int, int, bool) { return false; }
-bool platDestroyWindow() { return true; }
-bool platGetDeviceContext() { return false; }
-bool platReleaseDeviceContext() { return true; }
-int platChoosePixelFormat(int, int) { return 0; }
-bool platSetPixelFormat(int) { return false; }
-bool platCreateGlContext() { return false; }
-bool platDeleteGlContext() { return true; }
-bool platMakeGlContextCurrent() { return false; }
-bool platReleaseGlContext() { return true; }
-void platShowWindow() {}
-void platSwapBuffers() {}
-void platShowCursor(bool) {}
-bool platNextMessage(PlatMessage*) { return false; }
-void platPostQuit() {}
-void platDefaultMessage(const PlatMessage&) {}
-bool platKeyboardCreateInterface() { return false; }
-bool platKeyboardCreateDevice() { return false; }
-bool platKeyboardSetFormat() { return false; }
-bool platKeyboardSetCooperation() { return false; }
-bool platKeyboardAcquire() { return false; }
-PlatKeyResult platKeyboardPoll(uint8_t state[256]) {
-    std::memset(state, 0, 256);
-    return PlatKeyResult::notAcquired;
+namespace {
+constexpr int windowDepthBits = 16;
+
+bool videoReady = false;
+SDL_Window* window = nullptr;
+Uint32 windowId = 0;
+bool deviceContextHeld = false;
+int pixelFormatSet = 0;
+SDL_GLContext glContext = nullptr;
+
+bool classRegistered = false;
+SDL_Cursor* crosshair = nullptr;
+
+bool displayModeChanged = false;
+SDL_DisplayMode fullscreenMode{};
+
+// Like the system's cursor display count: shown while it is 0 or more.
+int cursorShowCount = 0;
+
+void applyCursorVisibility() {
+    if (videoReady) SDL_ShowCursor(cursorShowCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
 }
-void platKeyboardUnacquire() {}
-void platKeyboardReleaseDevice() {}
-void platKeyboardReleaseInterface() {}
+
+bool findExactMode(int width, int height, int bitsPerPixel, SDL_DisplayMode* found) {
+    int modes = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < modes; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
+        if (mode.w != width || mode.h != height) continue;
+        if (static_cast<int>(SDL_BITSPERPIXEL(mode.format)) < bitsPerPixel) continue;
+        *found = mode;
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool sdlEnsureVideo() {
+    if (videoReady) return true;
+    // The close box only asks the game to end the level; the screen saver is
+    // held off by the game window alone, while it has the focus.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_EnableScreenSaver();
+    videoReady = true;
+    applyCursorVisibility();
+    return true;
+}
+
+SDL_Window* sdlGameWindow() { return window; }
+Uint32 sdlGameWindowId() { return window ? windowId : 0; }
+
+// ---- the window class: here only the crosshair that the window shows ------
+bool platRegisterWindowClass() {
+    if (!sdlEnsureVideo()) return false;
+    if (!crosshair) crosshair = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    classRegistered = true;
+    return true;
+}
+
+bool platUnregisterWindowClass() {
+    if (!classRegistered || window) return false;  // still in use, as on every system
+    if (crosshair) SDL_FreeCursor(crosshair);
+    crosshair = nullptr;
+    classRegistered = false;
+    return true;
+}
+
+// ---- display mode -------------------------------------------------------------
+bool platChangeDisplayMode(int width, int height, int bitsPerPixel) {
+    if (!sdlEnsureVideo()) return false;
+    if (!findExactMode(width, height, bitsPerPixel, &fullscreenMode)) return false;
+    displayModeChanged = true;
+    return true;
+}
+
+void platRestoreDisplayMode() {
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowFullscreen(window, 0);
+    displayModeChanged = false;
+}
+
+// ---- window and GL context ------------------------------------------------------
+bool platCreateWindow(const char* title, int width, int height, bool fullscreen) {
+    if (!classRegistered || window) return false;
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, windowDepthBits);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    flags |= fullscreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE;
+    window = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    if (!window) return false;
+    windowId = SDL_GetWindowID(window);
+    if (fullscreen && displayModeChanged) SDL_SetWindowDisplayMode(window, &fullscreenMode);
+    if (crosshair) SDL_SetCursor(crosshair);
+    return true;
+}
+
+bool platDestroyWindow() {
+    if (!window) return false;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    windowId = 0;
+    deviceContextHeld = false;
+    pixelFormatSet = 0;
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_EnableScreenSaver();
+    return true;
+}
+
+bool platGetDeviceContext() {
+    if (!window) return false;
+    deviceContextHeld = true;
+    return true;
+}
+
+bool platReleaseDeviceContext() {
+    if (!deviceContextHeld) return false;
+    deviceContextHeld = false;
+    return true;
+}
+
+int platChoosePixelFormat(int colourBits, int depthBits) {
+    if (!deviceContextHeld || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) return 0;
+    if (colourBits > 32 || depthBits != windowDepthBits) return 0;
+    return 1;
+}
+
+bool platSetPixelFormat(int format) {
+    if (!deviceContextHeld || format != 1 || (pixelFormatSet != 0 && pixelFormatSet != format)) return false;
+    pixelFormatSet = format;
+    return true;
+}
+
+bool platCreateGlContext() {
+    if (!deviceContextHeld || pixelFormatSet == 0 || glContext) return false;
+    glContext = SDL_GL_CreateContext(window);
+    return glContext != nullptr;
+}
+
+bool platDeleteGlContext() {
+    if (!glContext) return false;
+    SDL_GL_DeleteContext(glContext);
+    glContext = nullptr;
+    return true;
+}
+
+bool platMakeGlContextCurrent() {
+    if (!glContext || !window) return false;
+    return SDL_GL_MakeCurrent(window, glContext) == 0;
+}
+
+bool platReleaseGlContext() {
+    // Releasing what is current never needs the window.
+    return SDL_GL_MakeCurrent(window, nullptr) == 0;
+}
+
+void platShowWindow() {
+    if (!window) return;
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    // Without a window manager nobody hands out the focus; take it.
+    SDL_SetWindowInputFocus(window);
+}
+
+void platSwapBuffers() {
+    if (window) SDL_GL_SwapWindow(window);
+}
+
+void platShowCursor(bool shown) {
+    cursorShowCount += shown ? 1 : -1;
+    if (!videoReady) sdlEnsureVideo();
+    applyCursorVisibility();
+}

@@ -1,0 +1,14 @@
+// sdl_video.h -- what the SDL window, message and keyboard services share:
+// the video subsystem, brought up on first use, and the one game window.
+#pragma once
+
+#include <SDL.h>
+
+// Initialises SDL's video subsystem the first time any window, cursor or
+// keyboard service needs it; false when there is no display to talk to.
+bool sdlEnsureVideo();
+
+// The game window while it exists, else null. Its id tells the window's own
+// events from those of a dialog or of a window already destroyed.
+SDL_Window* sdlGameWindow();
+Uint32 sdlGameWindowId();
