@@ -131,17 +131,17 @@ const std::vector<LevelDesign> designs = [] {
         return d;
     };
     std::vector<LevelDesign> list;
-    list.push_back(level("First_Steps", backdropDay, 180, 120, 10, 7, 75, 362, 2, 565, 350, 605, 390, 75, 318,
+    list.push_back(level("First_Steps", backdropDay, 240, 150, 10, 7, 75, 362, 2, 565, 350, 605, 390, 75, 318,
                          {{4, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
     list.push_back(level("Turn_Back", backdropSunset, 150, 100, 20, 14, 300, 262, 2, 45, 270, 95, 310, 300, 218,
                          {{0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTurnBack));
-    list.push_back(level("Rock_Tunnel", backdropCave, 200, 140, 15, 10, 70, 345, 2, 560, 350, 600, 390, 70, 300,
+    list.push_back(level("Rock_Tunnel", backdropCave, 220, 160, 15, 10, 70, 345, 2, 560, 350, 600, 390, 70, 300,
                          {{0, 0}, {0, 0}, {5, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeRockTunnel));
-    list.push_back(level("Dig_Down", backdropDay, 200, 140, 15, 10, 100, 215, 2, 530, 355, 575, 395, 100, 172,
+    list.push_back(level("Dig_Down", backdropDay, 240, 180, 15, 10, 100, 215, 2, 530, 355, 575, 395, 100, 172,
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {6, 3}, {0, 0}, {0, 0}}, shapeDigDown));
     list.push_back(level("Soft_Landing", backdropDay, 150, 110, 16, 12, 60, 100, 2, 400, 410, 440, 450, 60, 82,
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {16, 12}, {0, 0}}, shapeSoftLanding));
-    list.push_back(level("Over_The_Top", backdropDusk, 200, 150, 12, 8, 80, 365, 2, 560, 370, 600, 410, 80, 322,
+    list.push_back(level("Over_The_Top", backdropDusk, 200, 120, 12, 8, 80, 365, 2, 560, 370, 600, 410, 80, 322,
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {12, 9}}, shapeOverTheTop));
     list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10, 160, 215, 2, 430, 265, 480, 300, 160,
                          172, {{0, 0}, {0, 0}, {0, 0}, {4, 2}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
