@@ -1,0 +1,578 @@
+// runner_test.cpp -- wibbos-run as a level designer meets it: fixture levels
+// from tests/runner/levels played with replays from tests/runner/replays,
+// checked by their result line, state JSON, PGM mask and exit status.
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+const std::string fixtures = WIBBOS_RUNNER_FIXTURES;
+
+// ---- a small JSON reader, strict enough to refuse what is not JSON ----------
+struct Json {
+    enum Kind { null, number, string, array, object } kind = null;
+    double value = 0;
+    std::string text;
+    std::vector<Json> items;
+    std::vector<std::pair<std::string, Json>> members;
+
+    const Json& operator[](const std::string& key) const {
+        for (const auto& member : members)
+            if (member.first == key) return member.second;
+        static const Json missing;
+        ADD_FAILURE() << "no member " << key;
+        return missing;
+    }
+    const Json& operator[](size_t index) const {
+        static const Json missing;
+        if (index < items.size()) return items[index];
+        ADD_FAILURE() << "no item " << index;
+        return missing;
+    }
+    std::vector<std::string> keys() const {
+        std::vector<std::string> names;
+        for (const auto& member : members) names.push_back(member.first);
+        return names;
+    }
+    std::vector<double> numbers() const {
+        std::vector<double> values;
+        for (const Json& item : items) values.push_back(item.value);
+        return values;
+    }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(const std::string& text) : text_(text) {}
+    bool read(Json* value) {
+        if (!readValue(value)) return false;
+        skipBlanks();
+        return at_ == text_.size();
+    }
+
+private:
+    void skipBlanks() {
+        while (at_ < text_.size() && std::string(" \t\r\n").find(text_[at_]) != std::string::npos) ++at_;
+    }
+    bool take(char c) {
+        skipBlanks();
+        if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+        return false;
+    }
+    bool readString(std::string* out) {
+        if (!take('"')) return false;
+        while (at_ < text_.size() && text_[at_] != '"') {
+            if (text_[at_] == '\\' || static_cast<unsigned char>(text_[at_]) < 0x20) return false;
+            out->push_back(text_[at_++]);
+        }
+        return at_++ < text_.size();
+    }
+    bool readValue(Json* value) {
+        skipBlanks();
+        if (at_ >= text_.size()) return false;
+        char c = text_[at_];
+        if (c == '{') {
+            value->kind = Json::object;
+            ++at_;
+            if (take('}')) return true;
+            do {
+                std::string key;
+                Json member;
+                if (!readString(&key) || !take(':') || !readValue(&member)) return false;
+                value->members.emplace_back(key, member);
+            } while (take(','));
+            return take('}');
+        }
+        if (c == '[') {
+            value->kind = Json::array;
+            ++at_;
+            if (take(']')) return true;
+            do {
+                Json item;
+                if (!readValue(&item)) return false;
+                value->items.push_back(item);
+            } while (take(','));
+            return take(']');
+        }
+        if (c == '"') {
+            value->kind = Json::string;
+            return readString(&value->text);
+        }
+        if (text_.compare(at_, 4, "null") == 0) {
+            at_ += 4;
+            return true;
+        }
+        // -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+        size_t start = at_;
+        if (text_[at_] == '-') ++at_;
+        if (at_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[at_]))) return false;
+        if (text_[at_] == '0') {
+            ++at_;
+        } else {
+            while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
+        }
+        auto digits = [&] {
+            size_t from = at_;
+            while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
+            return at_ > from;
+        };
+        if (at_ < text_.size() && text_[at_] == '.' && (++at_, !digits())) return false;
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
+            if (!digits()) return false;
+        }
+        value->kind = Json::number;
+        value->value = std::strtod(text_.substr(start, at_ - start).c_str(), nullptr);
+        return true;
+    }
+
+    const std::string& text_;
+    size_t at_ = 0;
+};
+
+// ---- fixture levels -------------------------------------------------------------
+struct Rect {
+    int left, top, right, bottom;  // inclusive
+};
+
+std::vector<Rect> readTerrain(const std::string& name) {
+    std::vector<Rect> rects;
+    std::ifstream in(fixtures + "/levels/" + name + ".terrain");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string keyword;
+        Rect r;
+        if (words >> keyword && keyword == "solid" && words >> r.left >> r.top >> r.right >> r.bottom)
+            rects.push_back(r);
+    }
+    return rects;
+}
+
+bool solidIn(const std::vector<Rect>& rects, int x, int y) {
+    for (const Rect& r : rects)
+        if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return true;
+    return false;
+}
+
+// The map picture: alpha 255 where the terrain is solid, rows bottom-up.
+std::string terrainPicture(const std::vector<Rect>& rects) {
+    std::string bytes(18, '\0');
+    bytes[2] = 2;
+    bytes[12] = static_cast<char>(640 & 0xFF), bytes[13] = static_cast<char>(640 >> 8);
+    bytes[14] = static_cast<char>(480 & 0xFF), bytes[15] = static_cast<char>(480 >> 8);
+    bytes[16] = 32;
+    for (int y = 479; y >= 0; --y)
+        for (int x = 0; x < 640; ++x) {
+            bytes += "\x20\x60\x30";
+            bytes += solidIn(rects, x, y) ? '\xFF' : '\0';
+        }
+    return bytes;
+}
+
+std::string fixtureText(const std::string& path) { return readFile(fixtures + "/" + path); }
+
+// Puts a fixture level in place as map `number` of the game folder `folder`.
+void installLevel(const std::string& folder, const std::string& name, int number, bool withPicture = true) {
+    std::string maps = folder + "/Data/Maps/map" + std::to_string(number);
+    writeFile(maps + ".lev", fixtureText("levels/" + name + ".lev"));
+    if (withPicture) writeFile(maps + ".TGA", terrainPicture(readTerrain(name)));
+}
+
+std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+struct Outcome {
+    int status;
+    std::string out, err;
+    std::string lastLine() const {
+        std::string trimmed = out;
+        while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+        size_t cut = trimmed.rfind('\n');
+        return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+    }
+    // The value of one field of the result line, as text.
+    std::string field(const std::string& name) const {
+        std::string line = " " + lastLine() + " ";
+        size_t at = line.find(" " + name + "=");
+        if (at == std::string::npos) return "";
+        at += name.size() + 2;
+        return line.substr(at, line.find(' ', at) - at);
+    }
+};
+
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installLevel(folder.path(), "empty", 1);
+        installLevel(folder.path(), "floor", 2);
+    }
+
+    // Runs wibbos-run with the game folder as working directory; prefix is
+    // shell text put before the command (a resource limit, say).
+    Outcome run(const std::vector<std::string>& args, const std::string& prefix = "") const {
+        std::string command = prefix + "cd " + shellQuoted(folder.path()) + " && " + shellQuoted(WIBBOS_RUN);
+        for (const std::string& arg : args) command += " " + shellQuoted(arg);
+        std::string outPath = folder.path() + "/run.out", errPath = folder.path() + "/run.err";
+        command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
+        int raw = std::system(command.c_str());
+        Outcome result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(outPath), readFile(errPath)};
+        return result;
+    }
+    std::string replay(const std::string& name) const { return fixtures + "/replays/" + name + ".replay"; }
+    std::string file(const std::string& name) const { return folder.path() + "/" + name; }
+    Json state(const std::string& name = "state.json") const {
+        Json json;
+        std::string text = readFile(file(name));
+        EXPECT_TRUE(JsonReader(text).read(&json)) << "not JSON:\n" << text.substr(0, 2000);
+        return json;
+    }
+
+    TempGameFolder folder;
+};
+
+void expectRefusal(const Outcome& run, const std::string& mention) {
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("wibbos-run: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_NE(run.err.find(mention), std::string::npos) << run.err;
+}
+
+// ---- results and timing --------------------------------------------------------
+TEST_F(Runner, EmptyLevelIsWonJustOverThreeSecondsIn) {
+    Outcome r = run({"--map", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "result: won rescued=0 out=0 released=0 total=0 quota=0 time_left=97.000 end_ms=3010\n");
+
+    r = run({"--map", "1", "--skill", "2"});
+    EXPECT_EQ(r.lastLine(), "result: won rescued=0 out=0 released=0 total=0 quota=0 time_left=47.000 end_ms=3010");
+}
+
+TEST_F(Runner, FramePassesRunAtMultiplesOfTheFrameTime) {
+    struct Case {
+        const char* frameMs;
+        const char* endMs;
+    } cases[] = {{"10", "3010"}, {"16.5", "3003"}, {"0.25", "3000.25"}, {"1000", "4000"}, {"7", "3003"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameMs);
+        Outcome r = run({"--map", "1", "--frame-ms", c.frameMs, "--state", "state.json"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.field("end_ms"), c.endMs);
+        EXPECT_EQ(state()["now"].value, std::strtod(c.endMs, nullptr));
+        // The countdown takes off the time really elapsed between its steps.
+        double lastTick = 0;
+        double frame = std::strtod(c.frameMs, nullptr);
+        for (long k = 0; k * frame <= std::strtod(c.endMs, nullptr); ++k)
+            if (k * frame >= lastTick + 500) lastTick = k * frame;
+        EXPECT_NEAR(std::strtod(r.field("time_left").c_str(), nullptr), 100 - lastTick / 1000, 0.0011);
+    }
+}
+
+TEST_F(Runner, MaxMsStopsBeforeTheFirstPassAboveIt) {
+    struct Case {
+        const char* maxMs;
+        const char* frameMs;
+        const char* endMs;
+        const char* released;
+    } cases[] = {{"2500", "10", "2500", "1"}, {"2505", "10", "2500", "1"}, {"0", "10", "0", "0"},
+                 {"1999.5", "10", "1990", "0"}, {"2500", "3", "2499", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxMs << " / " << c.frameMs);
+        Outcome r = run({"--map", "2", "--max-ms", c.maxMs, "--frame-ms", c.frameMs});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.lastLine().rfind("result: running ", 0), 0u) << r.out;
+        EXPECT_EQ(r.field("end_ms"), c.endMs);
+        EXPECT_EQ(r.field("released"), c.released);
+        EXPECT_EQ(r.field("total"), "2");
+        EXPECT_EQ(r.field("quota"), "2");
+    }
+}
+
+// A key event reaches keyboardState at the poll that ends the next frame
+// pass, and is seen by the pass after it.
+TEST_F(Runner, EscapeIsSeenOnePassAfterThePollThatFoundIt) {
+    struct Case {
+        const char* script;
+        const char* result;
+        const char* endMs;
+    } cases[] = {
+        {"500 key escape down\n", "lost", "510"},
+        {"500 key escape down\n505 key escape up\n", "lost", "510"},
+        {"500 key escape down\n500 key escape up\n", "won", "3010"},
+        {"2990 key escape down\n", "lost", "3000"},
+        {"3000 key escape down\n", "won", "3010"},  // the end test found it over in the same pass
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        writeFile(file("keys.replay"), c.script);
+        Outcome r = run({"--map", "1", "--replay", "keys.replay"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.lastLine().substr(0, 8 + std::string(c.result).size()), std::string("result: ") + c.result);
+        EXPECT_EQ(r.field("end_ms"), c.endMs);
+    }
+    Outcome r = run({"--map", "2", "--replay", replay("escape")});
+    EXPECT_EQ(r.lastLine(), "result: lost rescued=0 out=0 released=0 total=2 quota=2 time_left=59.500 end_ms=510");
+}
+
+TEST_F(Runner, NukeEndsTheLevelEightSecondsAfterTheClick) {
+    Outcome r = run({"--map", "2", "--replay", replay("nuke"), "--state", "state.json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.field("end_ms"), "9010");
+    EXPECT_EQ(r.lastLine().rfind("result: lost ", 0), 0u);
+    Json s = state();
+    EXPECT_EQ(s["endDeadline"].value, 6000);
+    for (const Json& wibbo : s["wibbos"].items) EXPECT_EQ(wibbo["bombArmed"].value, 1);
+}
+
+// ---- the state file and the mask ---------------------------------------------------
+TEST_F(Runner, StateJsonListsTheContractsFieldsInOrder) {
+    Outcome r = run({"--map", "1", "--skill", "2", "--state", "state.json", "--replay", replay("tidy")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    Json s = state();
+    EXPECT_EQ(s.keys(), (std::vector<std::string>{"now", "timeLeft", "endDeadline", "won", "selectedSkill",
+                                                  "skillStock", "wibboTotal", "releasedCount", "wibbosOut",
+                                                  "rescuedCount", "wibbos", "holes", "stairs", "activeEmitters"}));
+    EXPECT_EQ(s["now"].value, 3010);
+    EXPECT_EQ(s["timeLeft"].value, 47);
+    EXPECT_EQ(s["endDeadline"].value, 0);
+    EXPECT_EQ(s["won"].value, 1);
+    EXPECT_EQ(s["selectedSkill"].value, 3);
+    EXPECT_EQ(s["skillStock"].numbers(), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(s["wibbos"].kind, Json::array);
+    EXPECT_TRUE(s["wibbos"].items.empty());
+    EXPECT_TRUE(s["holes"].items.empty());
+    EXPECT_TRUE(s["stairs"].items.empty());
+    EXPECT_EQ(s["activeEmitters"].value, 0);
+}
+
+TEST_F(Runner, BlockerClickedFromTheReplayStandsInItsPost) {
+    Outcome r = run({"--map", "2", "--replay", replay("blocker"), "--state", "state.json", "--mask", "mask.pgm"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The blocker never leaves, so only the clock ends the level.
+    EXPECT_EQ(r.field("end_ms"), "60000");
+    EXPECT_EQ(r.lastLine().rfind("result: lost ", 0), 0u);
+    EXPECT_EQ(r.field("time_left"), "0.000");
+    Json s = state();
+    const Json& blocker = s["wibbos"][0];
+    EXPECT_EQ(blocker.keys(), (std::vector<std::string>{"active", "x", "y", "direction", "job", "jobSteps",
+                                                        "animFrame", "marked", "bombArmed", "fallDistance",
+                                                        "hasUmbrella", "floating", "canClimb", "climbing"}));
+    EXPECT_EQ(blocker["active"].value, 1);
+    EXPECT_EQ(blocker["job"].value, 2);
+    EXPECT_EQ(blocker["x"].value, 100);
+    EXPECT_EQ(blocker["y"].value, 299);
+    EXPECT_EQ(blocker["marked"].value, 0);  // cleared 500 ms after the click
+    EXPECT_EQ(s["selectedSkill"].value, 2);
+    EXPECT_EQ(s["skillStock"].numbers(), (std::vector<double>{3, 1, 2, 2, 2, 2, 2}));
+
+    std::string pgm = readFile(file("mask.pgm"));
+    const std::string header = "P5\n640 480\n255\n";
+    ASSERT_EQ(pgm.size(), header.size() + 640 * 480);
+    EXPECT_EQ(pgm.substr(0, header.size()), header);
+    auto pixel = [&](int x, int y) { return static_cast<unsigned char>(pgm[header.size() + y * 640 + x]); };
+    for (int y = 292; y <= 299; ++y) EXPECT_EQ(pixel(100, y), 255) << y;
+    for (int y = 294; y <= 299; ++y) EXPECT_EQ(pixel(99, y) + pixel(101, y), 510) << y;
+    EXPECT_EQ(pixel(100, 291), 0);
+    EXPECT_EQ(pixel(99, 293), 0);
+    EXPECT_EQ(pixel(102, 299), 0);
+    EXPECT_EQ(pixel(0, 300), 255);
+}
+
+TEST_F(Runner, MarkerClearsHalfASecondAfterTheClick) {
+    for (auto [maxMs, marked] : {std::pair{"2500", 1}, std::pair{"2510", 0}}) {
+        SCOPED_TRACE(maxMs);
+        Outcome r = run({"--map", "2", "--replay", replay("blocker"), "--state", "state.json", "--max-ms", maxMs});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(state()["wibbos"][0]["marked"].value, marked);
+    }
+}
+
+TEST_F(Runner, MaskIsThePictureRowsTopToBottom) {
+    Outcome r = run({"--map", "1", "--mask", "mask.pgm"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string expected = "P5\n640 480\n255\n";
+    std::vector<Rect> rects = readTerrain("empty");
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) expected += solidIn(rects, x, y) ? '\xFF' : '\0';
+    EXPECT_TRUE(readFile(file("mask.pgm")) == expected);
+}
+
+TEST_F(Runner, StrangeLevelValuesStillGiveAResultAndJson) {
+    installLevel(folder.path(), "strange", 3, false);
+    writeFile(file("Data/Maps/map3.TGA"), readFile(file("Data/Maps/map1.TGA")));
+    Outcome r = run({"--map", "3", "--state", "state.json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lastLine(), "result: lost rescued=0 out=0 released=0 total=0 quota=5 time_left=inf end_ms=3010");
+    Json s = state();
+    EXPECT_EQ(s["timeLeft"].kind, Json::null);
+    EXPECT_EQ(s["wibboTotal"].value, 0);
+}
+
+// ---- where files are looked for and written ------------------------------------------
+TEST_F(Runner, FindsLevelFilesWithoutRegardToLetterCaseUnderTheDataFolder) {
+    std::string other = file("elsewhere");
+    writeFile(other + "/data/maps/MAP7.LEV", fixtureText("levels/floor.lev"));
+    writeFile(other + "/data/maps/map7.tga", terrainPicture(readTerrain("floor")));
+    writeFile(file("out/.keep"), "");
+    Outcome r = run({"--map", "7", "--data", "elsewhere", "--max-ms", "100", "--state", "out/state.json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.field("total"), "2");
+    // Output paths count from where the runner was started.
+    EXPECT_TRUE(fileExists(file("out/state.json")));
+    EXPECT_FALSE(fileExists(other + "/out/state.json"));
+}
+
+TEST_F(Runner, LeavesTheGameFoldersEventLogAlone) {
+    writeFile(file("Data/log.txt"), "Start Wibbo:\r\n");
+    Outcome r = run({"--map", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readFile(file("Data/log.txt")), "Start Wibbo:\r\n");
+}
+
+TEST_F(Runner, SameSeedAndReplayGiveTheSameState) {
+    run({"--map", "2", "--replay", replay("nuke"), "--seed", "77", "--state", "a.json"});
+    run({"--map", "2", "--replay", replay("nuke"), "--seed", "77", "--state", "b.json"});
+    EXPECT_EQ(readFile(file("a.json")), readFile(file("b.json")));
+    EXPECT_FALSE(readFile(file("a.json")).empty());
+}
+
+// ---- refusals -------------------------------------------------------------------------
+TEST_F(Runner, BadArgumentsAreRefusedWithExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mention;
+    } cases[] = {
+        {{}, "--map"},
+        {{"--map"}, "--map needs a value"},
+        {{"--map", "one"}, "--map 'one'"},
+        {{"--map", "99999999999"}, "--map"},
+        {{"--map", "1", "--skill", "3"}, "--skill '3'"},
+        {{"--map", "1", "--skill", "0"}, "--skill"},
+        {{"--map", "1", "--skill", "trainee"}, "--skill"},
+        {{"--map", "1", "--frame-ms", "0"}, "--frame-ms '0'"},
+        {{"--map", "1", "--frame-ms", "0.0"}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms", "-5"}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms", "ten"}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms", "1e3"}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms", "inf"}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms", "10."}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms", std::string(400, '9')}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms"}, "--frame-ms needs a value"},
+        {{"--map", "1", "--seed", "-1"}, "--seed"},
+        {{"--map", "1", "--seed", "4294967296"}, "--seed"},
+        {{"--map", "1", "--max-ms", "soon"}, "--max-ms"},
+        {{"--map", "1", "--max-ms", "-10"}, "--max-ms"},
+        {{"--map", "1", "--speed", "2"}, "unknown argument '--speed'"},
+        {{"--map", "1", "extra"}, "unknown argument 'extra'"},
+        {{"--map", "1", "--map", "2"}, "--map is given twice"},
+        {{"--map=1"}, "unknown argument '--map=1'"},
+        {{"--map", "1", "--st\nate", "x"}, "unknown argument '--st?ate'"},
+        {{"--map", "1", "--replay", "no-such.replay"}, "no-such.replay"},
+        {{"--map", "1", "--data", "no-such-folder"}, "no-such-folder"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& arg : c.args) joined += arg.substr(0, 20) + " ";
+        SCOPED_TRACE(joined);
+        expectRefusal(run(c.args), c.mention);
+    }
+}
+
+TEST_F(Runner, LevelFileOrMapPictureThatCannotBeReadIsRefused) {
+    expectRefusal(run({"--map", "9"}), "Data/Maps/map9.lev");
+    installLevel(folder.path(), "empty", 5, false);
+    expectRefusal(run({"--map", "5"}), "Data/Maps/map5.TGA");
+    writeFile(file("Data/Maps/map5.TGA"), makeTga(640, 480, 24, nullptr));
+    expectRefusal(run({"--map", "5"}), "Data/Maps/map5.TGA");
+    std::string cut = terrainPicture({});
+    writeFile(file("Data/Maps/map5.TGA"), cut.substr(0, cut.size() - 1));
+    expectRefusal(run({"--map", "5"}), "Data/Maps/map5.TGA");
+}
+
+TEST_F(Runner, UnreadableReplayLinesAreRefusedByLineNumber) {
+    std::string nul("5 rclick\n7 click 1\0 2\n", 22);
+    struct Case {
+        std::string script;
+        int line;
+    } cases[] = {
+        {"abc click 1 2\n", 1},
+        {"# fine\n10 click 1\n", 2},
+        {"10 click 65536 0\n", 1},
+        {"10 click 0 65536\n", 1},
+        {"10 click -1 5\n", 1},
+        {"10 click 1 99999999999999999999999999\n", 1},
+        {"10 click 1 2 3\n", 1},
+        {"10 clicks 1 2\n", 1},
+        {"10 Click 1 2\n", 1},
+        {"10 CLICK 1 2\n", 1},
+        {"10 rclick now\n", 1},
+        {"10 key enter down\n", 1},
+        {"10 key escape sideways\n", 1},
+        {"10 key escape\n", 1},
+        {"10 key Escape down\n", 1},
+        {"10\n", 1},
+        {"1e3 rclick\n", 1},
+        {"-5 rclick\n", 1},
+        {"+5 rclick\n", 1},
+        {".5 rclick\n", 1},
+        {"5. rclick\n", 1},
+        {std::string(400, '9') + " rclick\n", 1},
+        {"20 rclick\n10 rclick\n", 2},
+        {"\n\n5 rclick\n" + std::string(100000, 'x') + "\n", 4},
+        {"5 rclick 5 rclick\n", 1},
+        {nul, 2},
+        {"10 click 1,2\n", 1},
+        {"10,5 rclick\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 60));
+        writeFile(file("bad.replay"), c.script);
+        expectRefusal(run({"--map", "1", "--replay", "bad.replay"}), "bad.replay line " + std::to_string(c.line) + ":");
+    }
+}
+
+TEST_F(Runner, ReplayTimesFarAheadAreFineAndNeverReached) {
+    writeFile(file("far.replay"), "99999999999999999999 rclick\n99999999999999999999.5 click 3 4\n");
+    Outcome r = run({"--map", "1", "--replay", "far.replay", "--state", "state.json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(state()["selectedSkill"].value, 0);
+}
+
+TEST_F(Runner, OutputThatCannotBeWrittenIsReported) {
+    Outcome r = run({"--map", "1", "--state", "no-such-folder/state.json"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.field("end_ms"), "3010");  // the level itself ran
+    EXPECT_NE(r.err.find("no-such-folder/state.json"), std::string::npos) << r.err;
+    r = run({"--map", "1", "--mask", "no-such-folder/mask.pgm"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("no-such-folder/mask.pgm"), std::string::npos) << r.err;
+}
+
+// A count too large to allocate plays as an empty level instead of ending
+// the program. The address-space limit makes the allocation fail on any
+// machine; sanitizer builds reserve more address space than it allows.
+TEST_F(Runner, CountTooLargeToAllocatePlaysAsAnEmptyLevel) {
+#ifdef WIBBOS_SANITIZED
+    GTEST_SKIP() << "address-space limit and sanitizers do not mix";
+#endif
+    installLevel(folder.path(), "crowd", 4, false);
+    writeFile(file("Data/Maps/map4.TGA"), readFile(file("Data/Maps/map1.TGA")));
+    Outcome r = run({"--map", "4"}, "ulimit -v 1000000 && ");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lastLine(), "result: won rescued=0 out=0 released=0 total=0 quota=0 time_left=97.000 end_ms=3010");
+}
+}  // namespace
