@@ -9,6 +9,15 @@ add_library(wibbos_platform_sdl STATIC ${WIBBOS_SDL_SOURCES} ${WIBBOS_COMMON_PLA
   ${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp)
 target_include_directories(wibbos_platform_sdl PUBLIC src /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(wibbos_platform_sdl PUBLIC PkgConfig::SDL2 imgui stb OpenGL::GL)
+# The dialogs' font is rasterised with FreeType (hinted, like a system font).
+find_package(Freetype REQUIRED)
+target_link_libraries(wibbos_platform_sdl PUBLIC Freetype::Freetype)
+# The dialog pictures are built into the program once the content generator
+# provides them; until then the dialogs show black in their place.
+target_compile_definitions(wibbos_platform_sdl PRIVATE
+  $<$<TARGET_EXISTS:wibbos_embedded_pictures>:WIBBOS_EMBEDDED_PICTURES>)
+target_link_libraries(wibbos_platform_sdl PUBLIC
+  $<$<TARGET_EXISTS:wibbos_embedded_pictures>:wibbos_embedded_pictures>)
 # The imgui backend sources are not ours; keep their warnings out of the way.
 set_source_files_properties(${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp
   PROPERTIES COMPILE_OPTIONS "-w")
