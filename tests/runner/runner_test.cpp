@@ -335,7 +335,52 @@ TEST_F(Runner, NukeEndsTheLevelEightSecondsAfterTheClick) {
     EXPECT_EQ(r.lastLine().rfind("result: lost ", 0), 0u);
     Json s = state();
     EXPECT_EQ(s["endDeadline"].value, 6000);
+    EXPECT_NE(readFile(file("state.json")).find("\"endDeadline\": 6000,"), std::string::npos);
     for (const Json& wibbo : s["wibbos"].items) EXPECT_EQ(wibbo["bombArmed"].value, 1);
+}
+
+// The two Wibbos enter at 2 s and 4 s, step right once every 100 ms and
+// are rescued on the pass after they reach x = 201; the level ends 3 s after
+// the second rescue.
+TEST_F(Runner, WalkersOnFlatGroundReachTheExit) {
+    Outcome r = run({"--map", "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "result: won rescued=2 out=0 released=2 total=2 quota=2 time_left=43.000 end_ms=17030\n");
+    r = run({"--map", "2", "--skill", "2"});
+    EXPECT_EQ(r.lastLine(), "result: won rescued=2 out=0 released=2 total=2 quota=2 time_left=13.000 end_ms=17030");
+}
+
+TEST_F(Runner, NukedWalkersBlastTheirCratersAtTheirFeet) {
+    Outcome r = run({"--map", "2", "--replay", replay("nuke"), "--state", "state.json", "--mask", "mask.pgm"});
+    EXPECT_EQ(r.lastLine(), "result: lost rescued=0 out=0 released=2 total=2 quota=2 time_left=51.000 end_ms=9010");
+    Json s = state();
+    // Both fuses were lit at 1000 ms: at 6000 ms the first Wibbo has walked
+    // 40 steps, the second 20.
+    EXPECT_EQ(s["wibbos"][0]["x"].value, 140);
+    EXPECT_EQ(s["wibbos"][1]["x"].value, 120);
+    ASSERT_EQ(s["holes"].items.size(), 2u);
+    EXPECT_EQ(s["holes"][0].numbers(), (std::vector<double>{132, 289, 148, 305}));
+    std::string pgm = readFile(file("mask.pgm"));
+    ASSERT_EQ(pgm.size(), 15u + 640 * 480);
+    auto solid = [&](int x, int y) { return pgm[15 + y * 640 + x] != 0; };
+    EXPECT_FALSE(solid(140, 304));
+    EXPECT_TRUE(solid(140, 305));
+    EXPECT_FALSE(solid(134, 300));
+    EXPECT_TRUE(solid(133, 300));
+    EXPECT_TRUE(solid(160, 300));
+}
+
+TEST_F(Runner, NewBuildersFirstStairIsListedAndDrawn) {
+    Outcome r = run({"--map", "2", "--replay", replay("builder"), "--state", "state.json", "--max-ms", "2500"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    Json s = state();
+    ASSERT_EQ(s["stairs"].items.size(), 2u);
+    EXPECT_EQ(s["stairs"][0].numbers(), (std::vector<double>{1, 102, 299}));
+    EXPECT_EQ(s["stairs"][1].numbers(), (std::vector<double>{1, 100, 299}));
+    EXPECT_EQ(s["wibbos"][0]["job"].value, 1);
+    EXPECT_EQ(s["wibbos"][0]["x"].value, 104);
+    EXPECT_EQ(s["wibbos"][0]["y"].value, 297);
+    EXPECT_EQ(s["skillStock"][0].value, 2);
 }
 
 // ---- the state file and the mask ---------------------------------------------------
@@ -362,10 +407,9 @@ TEST_F(Runner, StateJsonListsTheContractsFieldsInOrder) {
 TEST_F(Runner, BlockerClickedFromTheReplayStandsInItsPost) {
     Outcome r = run({"--map", "2", "--replay", replay("blocker"), "--state", "state.json", "--mask", "mask.pgm"});
     EXPECT_EQ(r.status, 0) << r.err;
-    // The blocker never leaves, so only the clock ends the level.
-    EXPECT_EQ(r.field("end_ms"), "60000");
-    EXPECT_EQ(r.lastLine().rfind("result: lost ", 0), 0u);
-    EXPECT_EQ(r.field("time_left"), "0.000");
+    // The blocker never leaves, so only the clock ends the level; the second
+    // Wibbo climbs over the post and is rescued.
+    EXPECT_EQ(r.lastLine(), "result: lost rescued=1 out=1 released=2 total=2 quota=2 time_left=0.000 end_ms=60000");
     Json s = state();
     const Json& blocker = s["wibbos"][0];
     EXPECT_EQ(blocker.keys(), (std::vector<std::string>{"active", "x", "y", "direction", "job", "jobSteps",

@@ -13,11 +13,16 @@
 #include "shell/level_play.h"
 
 namespace {
+// Plain digits ("600000", "3000.25") for every value a level can reach;
+// exponents only for magnitudes no clock or count gets near.
 template <typename Real>
 std::string shortestNumber(Real value) {
     if (!std::isfinite(value)) return "null";
-    char text[64];
-    std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+    char text[400];
+    Real magnitude = std::fabs(value);
+    bool plain = magnitude == 0 || (magnitude >= Real(1e-6) && magnitude < Real(1e15));
+    std::to_chars_result end = plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+                                     : std::to_chars(text, text + sizeof text, value);
     return std::string(text, end.ptr);
 }
 
@@ -63,7 +68,7 @@ std::string resultLine(double endMs) {
     return std::string("result: ") + runResultWord() + " rescued=" + number(game.rescuedCount) +
            " out=" + number(game.wibbosOut) + " released=" + number(game.releasedCount) +
            " total=" + number(game.wibboTotal) + " quota=" + number(game.rescueQuota) + " time_left=" + timeLeft +
-           " end_ms=" + shortestNumber(endMs);
+           " end_ms=" + (std::isfinite(endMs) ? shortestNumber(endMs) : std::string("inf"));
 }
 
 bool writeStateJson(const std::string& path, double endMs) {
