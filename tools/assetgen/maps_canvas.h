@@ -72,6 +72,9 @@ struct LevelDesign {
     int arrowX, arrowY;
     int stock[7][2];  // Builder .. Climber; Trainee, Expert
     void (*shape)(MapCanvas&);
+    // Free cells inside this rectangle (left, top, right, bottom) that have
+    // ground above them are halls in the rock and show an underground backdrop.
+    int interior[4] = {0, 0, -1, -1};
 };
 
 // The shipped levels in map-list order (map1 first).

@@ -60,10 +60,10 @@ void shapeDigDown(MapCanvas& c) {
     fillRaggedTop(c, matRock, 590, 639, 190, 249, 10, 42);
 }
 
-// 5: a cliff 310 rows high; every Wibbo needs an umbrella.
+// 5: a cliff 280 rows high; every Wibbo needs an umbrella.
 void shapeSoftLanding(MapCanvas& c) {
-    fillRect(c, matRock, 0, 130, 259, 479);
-    fillRaggedTop(c, matRock, 0, 24, 90, 129, 6, 51);
+    fillRect(c, matRock, 0, 160, 259, 479);
+    fillRaggedTop(c, matRock, 0, 24, 115, 159, 6, 51);
     fillRect(c, matEarth, 260, 440, 639, 479);
     fillRaggedTop(c, matRock, 610, 639, 300, 439, 12, 52);
     fillPolygon(c, matRock, {{200, 260}, {259, 240}, {259, 300}});
@@ -112,11 +112,41 @@ void shapeClimbAndGlide(MapCanvas& c) {
 void shapeGrandTour(MapCanvas& c) {
     fillRect(c, matRock, 100, 240, 420, 259);
     fillRaggedBottom(c, matRock, 100, 420, 260, 280, 10, 101);
-    fillRect(c, matBrick, 260, 90, 281, 239);
+    fillRaggedBottom(c, matRock, 170, 470, 0, 84, 8, 103);
+    fillRect(c, matBrick, 260, 60, 281, 239);
     fillRect(c, matRock, 421, 216, 639, 479);
     clearRect(c, 470, 232, 610, 260);
     fillRect(c, matRock, 615, 150, 639, 215);
     fillRaggedTop(c, matRock, 0, 99, 466, 479, 3, 102);
+}
+
+// 11: a thick ice shelf over a deep cavern; umbrellas first, then dig, then
+// hold the landed crowd back from the hole in the cavern floor.
+void shapeFrozenDepths(MapCanvas& c) {
+    fillRect(c, matIce, 30, 180, 610, 205);
+    fillRect(c, matIce, 0, 120, 49, 479);
+    fillRect(c, matIce, 591, 120, 639, 479);
+    fillRect(c, matIce, 50, 410, 590, 479);
+    clearRect(c, 420, 410, 460, 479);
+    for (int i = 0; i < 12; ++i) {
+        int x = 70 + i * 44 + static_cast<int>(hashNoise(i, 1, 111) * 20);
+        int len = 10 + static_cast<int>(hashNoise(i, 2, 111) * 22);
+        if (x > 280 && x < 330) continue;
+        fillPolygon(c, matIce, {{x - 4, 206}, {x + 4, 206}, {x, 206 + len}});
+    }
+}
+
+// 12: a fatal pit behind, a cliff to climb, a long drop onto a metal hut
+// whose roof has to be blown open.
+void shapeSummit(MapCanvas& c) {
+    fillRect(c, matRock, 60, 400, 259, 479);
+    fillRaggedTop(c, matRock, 200, 259, 170, 399, 0, 121);
+    fillRect(c, matRock, 200, 170, 259, 479);
+    fillRect(c, matMetal, 260, 380, 420, 383);
+    fillRect(c, matMetal, 421, 330, 440, 419);
+    fillRect(c, matRock, 260, 420, 639, 479);
+    fillRect(c, matRock, 620, 250, 639, 419);
+    fillRaggedTop(c, matRock, 441, 619, 405, 419, 4, 122);
 }
 
 const std::vector<LevelDesign> designs = [] {
@@ -139,7 +169,7 @@ const std::vector<LevelDesign> designs = [] {
                          {{0, 0}, {0, 0}, {5, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeRockTunnel));
     list.push_back(level("Dig_Down", backdropDay, 240, 180, 15, 10, 100, 215, 2, 530, 355, 575, 395, 100, 172,
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {6, 3}, {0, 0}, {0, 0}}, shapeDigDown));
-    list.push_back(level("Soft_Landing", backdropDay, 150, 110, 16, 12, 60, 100, 2, 400, 410, 440, 450, 60, 82,
+    list.push_back(level("Soft_Landing", backdropDay, 150, 110, 16, 12, 60, 130, 2, 400, 410, 440, 450, 60, 92,
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {16, 12}, {0, 0}}, shapeSoftLanding));
     list.push_back(level("Over_The_Top", backdropDusk, 200, 120, 12, 8, 80, 365, 2, 560, 370, 600, 410, 80, 322,
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {12, 9}}, shapeOverTheTop));
@@ -151,6 +181,19 @@ const std::vector<LevelDesign> designs = [] {
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {12, 9}, {12, 9}}, shapeClimbAndGlide));
     list.push_back(level("Grand_Tour", backdropSunset, 260, 180, 20, 12, 200, 205, 1, 530, 235, 580, 262, 200, 162,
                          {{4, 2}, {3, 1}, {3, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
+    list.push_back(level("Frozen_Depths", backdropNight, 240, 170, 14, 9, 150, 145, 2, 70, 380, 110, 420, 150, 107,
+                         {{0, 0}, {2, 1}, {0, 0}, {0, 0}, {3, 1}, {14, 10}, {0, 0}}, shapeFrozenDepths));
+    list.push_back(level("Summit", backdropDusk, 260, 190, 12, 8, 130, 365, 1, 370, 395, 410, 425, 130, 322,
+                         {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {11, 9}, {11, 9}}, shapeSummit));
+    auto hall = [&](int number, int l, int t, int r, int b) {
+        int* box = list[number - 1].interior;
+        box[0] = l, box[1] = t, box[2] = r, box[3] = b;
+    };
+    hall(4, 50, 265, 589, 384);
+    hall(7, 100, 254, 499, 294);
+    hall(10, 470, 232, 610, 260);
+    hall(11, 50, 206, 590, 409);
+    hall(12, 260, 384, 420, 419);
     return list;
 }();
 

@@ -292,13 +292,19 @@ Image paintMap(const MapCanvas& cells, const LevelDesign& level, int seed) {
     Image image = makeImage(mapWidth, mapHeight);
     for (int x = 0; x < mapWidth; ++x) {
         int depth = 0;
+        bool roofed = false;
         for (int y = 0; y < mapHeight; ++y) {
             uint8_t m = cells.at(x, y);
             if (m == matFree) {
                 depth = 0;
-                pixelAt(image, x, y) = toRgba(paintBackdrop(level.backdrop, x, y, seed), 0);
+                bool hall = roofed && x >= level.interior[0] && y >= level.interior[1] && x <= level.interior[2] &&
+                            y <= level.interior[3];
+                Colour c = paintBackdrop(hall ? backdropCave : level.backdrop, x, y, seed);
+                if (hall) c = mix(c, {60, 44, 30}, 0.35f);
+                pixelAt(image, x, y) = toRgba(c, 0);
                 continue;
             }
+            roofed = true;
             bool edge = cells.at(x - 1, y) == matFree || cells.at(x + 1, y) == matFree || cells.at(x, y + 1) == matFree;
             bool openAbove = y == 0 ? false : cells.at(x, y - 1) == matFree;
             if (openAbove) depth = 0;
