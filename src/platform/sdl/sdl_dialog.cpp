@@ -23,7 +23,7 @@ namespace {
 constexpr float pixelsPerUnitX = 1.5f;
 constexpr float pixelsPerUnitY = 1.625f;
 constexpr const char* uiFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float uiFontPixels = 13.0f;
+constexpr float uiFontPixels = 11.0f;
 constexpr float listRowPixels = 13.0f;
 constexpr float checkBoxPixels = 13.0f;
 constexpr float radioPixels = 12.0f;
