@@ -1,0 +1,62 @@
+// level_play_bench.cpp -- cost of the level reset, of one pass of the timed
+// duties and end test, and of a left click scanning a crowded level.
+#include <benchmark/benchmark.h>
+
+#include "level/game_state.h"
+#include "shell/game_clock.h"
+#include "shell/level_play.h"
+#include "ui/in_game_commands.h"
+
+namespace {
+void ResetLevel(benchmark::State& state) {
+    useVirtualClock(0);
+    for (auto _ : state) {
+        resetLevel(LevelStart{static_cast<int32_t>(state.range(0)), 100, 100, facingRight});
+        benchmark::DoNotOptimize(game.wibbos);
+    }
+    freeWibbos();
+    useRealClock();
+}
+BENCHMARK(ResetLevel)->Arg(20)->Arg(100)->Arg(10000);
+
+void DutiesAndEndTest(benchmark::State& state) {
+    useVirtualClock(0);
+    resetLevel(LevelStart{100, 100, 100, facingRight});
+    game.timeLeft = 1e9f;
+    double now = 0;
+    for (auto _ : state) {
+        now += 10;
+        if (now > 590000) {  // stay clear of the level time cap
+            now = 0;
+            game.lastReleaseTime = 0;
+            lastCountdownTick = 0;
+        }
+        useVirtualClock(now);
+        runTimedDuties();
+        runEndTest();
+    }
+    levelDone = false;
+    freeWibbos();
+    useRealClock();
+}
+BENCHMARK(DutiesAndEndTest);
+
+// The click hits the last of the Wibbos on the map, so the whole array is
+// scanned; the Climber is given once and then refused.
+void LeftClickOnTheLastWibbo(benchmark::State& state) {
+    int32_t count = static_cast<int32_t>(state.range(0));
+    useVirtualClock(0);
+    resetLevel(LevelStart{count, 100, 100, facingRight});
+    for (int32_t i = 0; i < count; ++i) game.wibbos[i].active = 1;
+    game.wibbos[count - 1].x = 300;
+    game.soundEnabled = 0;
+    game.selectedSkill = skillClimber;
+    game.skillStock[skillClimber - 1] = 1;
+    clickX = 300;
+    clickY = 95;
+    for (auto _ : state) handleLeftClick();
+    freeWibbos();
+    useRealClock();
+}
+BENCHMARK(LeftClickOnTheLastWibbo)->Arg(20)->Arg(1000);
+}  // namespace
