@@ -577,6 +577,7 @@ TEST_F(Runner, UnreadableReplayLinesAreRefusedByLineNumber) {
         {std::string(400, '9') + " rclick\n", 1},
         {"20 rclick\n10 rclick\n", 2},
         {"\n\n5 rclick\n" + std::string(100000, 'x') + "\n", 4},
+        {"5 rclick" + std::string(300, ' ') + "x\n", 1},
         {"5 rclick 5 rclick\n", 1},
         {nul, 2},
         {"10 click 1,2\n", 1},
@@ -589,11 +590,12 @@ TEST_F(Runner, UnreadableReplayLinesAreRefusedByLineNumber) {
     }
 }
 
-TEST_F(Runner, ReplayTimesFarAheadAreFineAndNeverReached) {
-    writeFile(file("far.replay"), "99999999999999999999 rclick\n99999999999999999999.5 click 3 4\n");
+TEST_F(Runner, LongCommentsAndTimesFarAheadAreFine) {
+    writeFile(file("far.replay"), "# " + std::string(5000, '~') + "\n5 rclick" + std::string(1000, ' ') +
+                                      "\n99999999999999999999 rclick\n99999999999999999999.5 click 3 4\n");
     Outcome r = run({"--map", "1", "--replay", "far.replay", "--state", "state.json"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(state()["selectedSkill"].value, 0);
+    EXPECT_EQ(state()["selectedSkill"].value, 1);
 }
 
 TEST_F(Runner, OutputThatCannotBeWrittenIsReported) {

@@ -10,8 +10,8 @@ namespace {
 constexpr size_t longestLine = 256;
 constexpr uint64_t largestCoordinate = 65535;
 
-// One line without its end; false at the end of the file. A line longer
-// than the limit is consumed whole and flagged.
+// One line without its end; false at the end of the file. Only the first
+// characters are kept; tooLong tells that more than blanks followed them.
 bool nextLine(FILE* file, std::string* line, bool* tooLong) {
     line->clear();
     *tooLong = false;
@@ -20,7 +20,7 @@ bool nextLine(FILE* file, std::string* line, bool* tooLong) {
     for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
         if (line->size() < longestLine) {
             line->push_back(static_cast<char>(c));
-        } else {
+        } else if (c != ' ' && c != '\t' && c != '\r') {
             *tooLong = true;
         }
     }
@@ -101,10 +101,10 @@ bool readReplayScript(const std::string& path, std::vector<ReplayEvent>* events,
     for (long lineNumber = 1; ok && nextLine(file, &line, &tooLong); ++lineNumber) {
         std::string reason;
         std::vector<std::string> words = splitWords(line);
-        if (tooLong) {
+        if (words.empty() || words[0][0] == '#') {
+            continue;  // a comment may run on as long as it likes
+        } else if (tooLong) {
             reason = "longer than " + std::to_string(longestLine) + " characters";
-        } else if (words.empty() || words[0][0] == '#') {
-            continue;
         } else {
             ReplayEvent event{};
             if (readEvent(words, &event, &reason)) {
