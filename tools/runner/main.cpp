@@ -100,12 +100,11 @@ bool buildTerrainMask(const std::string& picture, std::string* error) {
     std::string pattern = (failed ? std::string("/tmp") : quiet.string()) + "/wibbos-run-XXXXXX";
     std::vector<char> folder(pattern.begin(), pattern.end());
     folder.push_back('\0');
-    bool moved = ::mkdtemp(folder.data()) != nullptr && ::chdir(folder.data()) == 0;
+    bool created = ::mkdtemp(folder.data()) != nullptr;
+    bool moved = created && ::chdir(folder.data()) == 0;
     bool ok = loadTerrainMask(absolute.c_str());
-    if (moved) {
-        std::filesystem::current_path(dataFolder, failed);
-        std::filesystem::remove_all(folder.data(), failed);
-    }
+    if (moved) std::filesystem::current_path(dataFolder, failed);
+    if (created) std::filesystem::remove_all(folder.data(), failed);
     if (!ok) *error = "cannot read the map picture " + picture + ": not a 640 x 480 32-bit uncompressed TGA";
     return ok;
 }
