@@ -410,6 +410,19 @@ Image paintMap(const MapCanvas& cells, const LevelDesign& level, int seed) {
             ++depth;
         }
     }
+    // Grass blades stand in the free cells over earth; they stay walk-through.
+    for (int x = 0; x < mapWidth; ++x)
+        for (int y = 1; y < mapHeight; ++y) {
+            if (cells.at(x, y) != matEarth || cells.at(x, y - 1) != matFree) continue;
+            bool inHall = x >= level.interior[0] && y >= level.interior[1] && x <= level.interior[2] && y <= level.interior[3] + 1;
+            if (inHall) continue;
+            float h = hashNoise(x, y, seed + 71);
+            int blade = h > 0.55f ? 1 + static_cast<int>((h - 0.55f) * 9) : 0;
+            for (int k = 1; k <= blade && cells.at(x, y - k) == matFree; ++k) {
+                Rgba& p = pixelAt(image, x, y - k);
+                p = toRgba(mix({60, 150, 50}, {120, 200, 80}, k / 4.0f), p.a);
+            }
+        }
     drawEntrance(image, cells, level.startX, level.startY);
     drawExit(image, cells, level.exitLeft, level.exitTop, level.exitRight, level.exitBottom);
     shadeBands(image);
