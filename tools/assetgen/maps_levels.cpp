@@ -79,11 +79,14 @@ void shapeOverTheTop(MapCanvas& c) {
     fillRect(c, matBrick, 620, 300, 639, 399);
 }
 
-// 7: a thin metal roof over the exit hall; a bomb opens it.
+// 7: the exit hall lies under a thick floor with one thin stretch; the bomb's
+// fuse has to run out while its carrier walks over that stretch.
 void shapeBlastThrough(MapCanvas& c) {
     fillRect(c, matMetal, 80, 150, 99, 340);
     fillRect(c, matMetal, 500, 150, 519, 340);
-    fillRect(c, matMetal, 100, 250, 499, 253);
+    fillRect(c, matMetal, 100, 250, 279, 294);
+    fillRect(c, matMetal, 280, 250, 360, 253);
+    fillRect(c, matMetal, 361, 250, 499, 257);
     fillRect(c, matMetal, 80, 295, 519, 340);
     fillRect(c, matMetal, 0, 430, 639, 479);
     fillRect(c, matMetal, 260, 341, 339, 429);
@@ -190,7 +193,7 @@ const std::vector<LevelDesign> designs = [] {
         box[0] = l, box[1] = t, box[2] = r, box[3] = b;
     };
     hall(4, 50, 265, 589, 384);
-    hall(7, 100, 254, 499, 294);
+    hall(7, 280, 254, 499, 294);
     hall(10, 470, 232, 610, 260);
     hall(11, 50, 206, 590, 409);
     hall(12, 260, 384, 420, 419);
