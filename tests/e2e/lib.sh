@@ -1,0 +1,218 @@
+# lib.sh -- what every end-to-end test shares: a private copy of the game
+# folder as working directory, the real program started in it, and the
+# player's hands and eyes (xdotool, xwininfo, ImageMagick) on $DISPLAY.
+# Sourced by each test; needs WIBBOS_GAME_DIR and WIBBOS_E2E_CLOSE.
+set -euo pipefail
+
+: "${DISPLAY:?the end-to-end tests need an X display (./test starts a private one)}"
+: "${WIBBOS_GAME_DIR:?}"
+: "${WIBBOS_E2E_CLOSE:?}"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+e2e_name=$(basename "$0" .sh)
+work=$(mktemp -d "/tmp/wibbos-e2e-$e2e_name.XXXXXX")
+cp -r "$WIBBOS_GAME_DIR"/. "$work"/
+cd "$work"
+# As shipped: no settings file, no log.
+rm -f Data/wibbos.ini Data/log.txt data/wibbos.ini data/log.txt
+game_pid=""
+shot="$work/shot.png"
+
+e2e_cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+# Stops the test, keeping the screen as it was for whoever reads the failure.
+fail() {
+  echo "FAIL ($e2e_name): $*" >&2
+  local keep="${TMPDIR:-/tmp}/wibbos-e2e-$e2e_name-failure.png"
+  import -window root "$keep" 2>/dev/null && echo "screen at the failure: $keep" >&2
+  [ -s game.out ] && { echo "--- program output:" >&2; cat game.out >&2; }
+  exit 1
+}
+
+start_game() {
+  ./wibbos >game.out 2>&1 &
+  game_pid=$!
+}
+
+# Waits for the game to end; fails unless it ends with exit code 0.
+expect_exit_zero() {
+  local timeout=${1:-10} t=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    sleep 0.1
+    t=$((t + 1))
+    [ $t -ge $((timeout * 10)) ] && fail "the program did not end within $timeout s"
+  done
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
+}
+
+expect_running() { kill -0 "$game_pid" 2>/dev/null || fail "the program ended: $1"; }
+
+# The id of the mapped window whose title is exactly $1, or nothing.
+window_named() {
+  local id
+  for id in $(xwininfo -root -tree | awk -v n="\"$1\": " 'index($0, n) { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && { echo "$id"; return; }
+  done
+  return 0
+}
+
+# Waits for a window titled $1 and prints its id.
+wait_window() {
+  local name=$1 timeout=${2:-10} t=0 id=""
+  while [ -z "$id" ]; do
+    id=$(window_named "$name")
+    [ -n "$id" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for the window \"$name\""
+    sleep 0.1
+    t=$((t + 1))
+    [ $t -ge $((timeout * 10)) ] && fail "no window \"$name\" within $timeout s"
+  done
+  sleep 0.4  # its first frames
+  echo "$id"
+}
+
+wait_gone() {
+  local name=$1 timeout=${2:-10} t=0
+  while [ -n "$(window_named "$name")" ]; do
+    sleep 0.1
+    t=$((t + 1))
+    [ $t -ge $((timeout * 10)) ] && fail "the window \"$name\" is still there after $timeout s"
+  done
+  return 0
+}
+
+expect_no_window() { [ -z "$(window_named "$1")" ] || fail "unexpected window \"$1\""; }
+
+# Sets win_x, win_y, win_w, win_h of window $1.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  win_x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  win_y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  win_w=$(awk '/Width:/ { print $NF }' <<<"$info")
+  win_h=$(awk '/Height:/ { print $NF }' <<<"$info")
+}
+
+# Dialog units to pixels in the window, as the dialogs lay themselves out.
+ux() { awk -v u="$1" 'BEGIN { printf "%d", int(u * 1.5 + 0.5) }'; }
+uy() { awk -v u="$1" 'BEGIN { printf "%d", int(u * 1.625 + 0.5) }'; }
+
+# Clicks window $1 at pixel ($2, $3) of its client area, arriving there by a
+# small move as a hand would.
+click_at() {
+  geometry "$1"
+  local x=$((win_x + $2)) y=$((win_y + $3))
+  xdotool mousemove $((x - 4)) $((y - 4))
+  sleep 0.05
+  xdotool mousemove "$x" "$y"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+
+# Clicks the middle of the dialog-unit rectangle x y w h of dialog $1.
+click_control() { click_at "$1" "$(ux "$(awk -v a="$2" -v b="$4" 'BEGIN { print a + b / 2 }')")" \
+                               "$(uy "$(awk -v a="$3" -v b="$5" 'BEGIN { print a + b / 2 }')")"; }
+
+key() {
+  xdotool key "$@"
+  sleep 0.3
+}
+
+# Answers a message box titled $1 with the key $2 (Return is its default).
+answer_box() {
+  local id
+  id=$(wait_window "$1" 5)
+  xdotool windowfocus "$id"
+  sleep 0.2
+  xdotool key "$2"
+  wait_gone "$1" 5
+}
+
+snap() { import -window root "$shot"; }
+
+# The colour of screen pixel ($2, $3) of window $1 in the last snap, as rrggbb.
+pixel() {
+  geometry "$1"
+  convert "$shot" -format "%[hex:p{$((win_x + $2)),$((win_y + $3))}]" info: | tr 'A-F' 'a-f' | cut -c1-6
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) is $got, expected $4"
+}
+
+# The dark pixels (text, marks) in the rectangle x y w h of window $1.
+dark_pixels() {
+  geometry "$1"
+  convert "$shot" -crop "$4x$5+$((win_x + $2))+$((win_y + $3))" +repage -colorspace gray -threshold 50% \
+    -format "%[fx:int(w*h*(1-mean)+0.5)]" info:
+}
+
+# The printed number of a report field (x y w h in dialog units) as a picture
+# trimmed to its digits, into file $6.
+field_digits() {
+  geometry "$1"
+  local x0 y0 x1 y1
+  x0=$(ux "$2") y0=$(uy "$3")
+  x1=$(ux "$(($2 + $4))") y1=$(uy "$(($3 + $5))")
+  convert "$shot" -crop "$((x1 - x0 - 4))x$((y1 - y0 - 4))+$((win_x + x0 + 2))+$((win_y + y0 + 2))" +repage \
+    -trim +repage "$6"
+}
+
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ]; }
+
+expect_file() {
+  [ -f "$1" ] || fail "$1 is missing"
+  local want
+  want=$(printf '%b' "$2" | od -An -c)
+  [ "$(od -An -c "$1")" = "$want" ] || fail "$1 holds $(od -An -c "$1"), expected $want"
+}
+
+# The log, CR LF line ends made visible as \r.
+log_text() { od -An -c data/log.txt 2>/dev/null || od -An -c Data/log.txt; }
+
+# A level of our own as map N of the list: the picture of map 1 and the given
+# level-file text; appended to the map list as "Fixture".
+add_fixture_map() {
+  local n=$1 text=$2
+  cp Data/Maps/map1.TGA "Data/Maps/map$n.TGA"
+  printf '%b' "$text" >"Data/Maps/map$n.lev"
+  local count
+  count=$(head -n1 Data/Maps/maplist.ini | tr -d '\r ')
+  [ "$n" -eq $((count + 1)) ] || fail "fixture map $n does not follow the $count maps of the list"
+  { echo $((count + 1)); tail -n +2 Data/Maps/maplist.ini; echo "Fixture"; } >maplist.new
+  mv maplist.new Data/Maps/maplist.ini
+}
+
+map_count() { head -n1 Data/Maps/maplist.ini | tr -d '\r '; }
+
+# The start dialog's controls (dialog units).
+start_button="76 200 60 20"
+exit_button="7 224 50 14"
+help_button="157 224 50 14"
+fullscreen_box="20 170 48 10"
+sound_box="80 170 37 10"
+music_box="140 170 35 10"
+trainee_radio="70 93 40 10"
+expert_radio="125 93 36 10"
+
+# Selects entry $2 of the map list of dialog $1 (the list scrolls by keys, so
+# entries below the fourth are reached with the arrow keys).
+select_map() {
+  local visible=$(( $2 < 3 ? $2 : 3 ))
+  click_at "$1" "$(( $(ux 70) + 40 ))" "$(( $(uy 110) + 2 + 13 * visible + 6 ))"
+  local i
+  for ((i = visible; i < $2; i++)); do key Down; done
+}
+
+# Where the checks show: the middle of a check box's box, of a radio's circle.
+check_mark_at() { echo "$(( $(ux "$1") + 6 )) $(( $(uy "$2") + ($(uy $(($2 + $4))) - $(uy "$2")) / 2 ))"; }
