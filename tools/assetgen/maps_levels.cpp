@@ -115,7 +115,7 @@ void shapeClimbAndGlide(MapCanvas& c) {
 void shapeGrandTour(MapCanvas& c) {
     fillRect(c, matRock, 100, 240, 420, 259);
     fillRaggedBottom(c, matRock, 100, 420, 260, 280, 10, 101);
-    fillRaggedBottom(c, matRock, 170, 470, 0, 84, 8, 103);
+    fillRaggedBottom(c, matRock, 170, 470, 0, 100, 8, 103);
     fillRect(c, matBrick, 260, 60, 281, 239);
     fillRect(c, matRock, 421, 216, 639, 479);
     clearRect(c, 470, 232, 610, 260);

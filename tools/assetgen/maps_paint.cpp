@@ -155,10 +155,11 @@ Colour paintBackdrop(Backdrop b, int x, int y, int seed) {
         }
         case backdropSunset: {
             Colour c = t < 0.5f ? mix({60, 40, 110}, {220, 100, 80}, t * 2) : mix({220, 100, 80}, {250, 190, 110}, t * 2 - 1);
-            float sun = std::hypot(x - 470.0f, y - 330.0f);
+            float sun = std::hypot(x - 470.0f, y - 235.0f);
             if (sun < 46) c = mix({255, 230, 150}, c, sun / 46.0f * 0.4f);
-            if (belowRidge(x, y, 360, 140, 120, seed + 2)) c = mix(c, {90, 50, 80}, 0.75f);
-            if (belowRidge(x, y, 420, 80, 60, seed + 3)) c = mix(c, {50, 30, 50}, 0.8f);
+            // The hills stand in front of the sun.
+            if (belowRidge(x, y, 360, 140, 120, seed + 2)) c = mix({110, 60, 90}, {80, 44, 70}, t);
+            if (belowRidge(x, y, 420, 80, 60, seed + 3)) c = mix({60, 34, 56}, {44, 24, 40}, t);
             return c;
         }
         case backdropNight: {
