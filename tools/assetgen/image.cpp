@@ -58,3 +58,27 @@ bool writeTga(const std::string& path, const Image& image, int bitsPerPixel) {
     }
     return static_cast<bool>(out);
 }
+
+bool readTga(const std::string& path, Image& image) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[18];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    const unsigned char fixed[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i)
+        if (header[i] != fixed[i]) return false;
+    int width = header[12] | header[13] << 8, height = header[14] | header[15] << 8, bits = header[16];
+    if (width == 0 || height == 0 || (bits != 24 && bits != 32)) return false;
+    std::vector<unsigned char> data(static_cast<size_t>(width) * height * (bits / 8));
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return false;
+    image = makeImage(width, height);
+    size_t o = 0;
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) {
+            Rgba& p = pixelAt(image, x, y);
+            p.b = data[o++];
+            p.g = data[o++];
+            p.r = data[o++];
+            p.a = bits == 32 ? data[o++] : 255;
+        }
+    return true;
+}

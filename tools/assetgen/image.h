@@ -31,3 +31,11 @@ void blendPixel(Image& image, int x, int y, Rgba colour);
 bool writeTga(const std::string& path, const Image& image, int bitsPerPixel);
 // Makes the folders of a path.
 void makeParentFolders(const std::string& path);
+
+// Reads an uncompressed true-colour TGA of 24 or 32 bits (rows bottom-up on
+// disk, returned top to bottom; 24 bits read as opaque). False on any other file.
+bool readTga(const std::string& path, Image& image);
+// RGBA PNG, for pictures people look at (the contact sheet, the help page);
+// encodePng gives the file's bytes, empty on failure.
+std::string encodePng(const Image& image);
+bool writePng(const std::string& path, const Image& image);
