@@ -153,10 +153,11 @@ TEST_P(ParticleEdges, DiesAtTheEdgesOfItsRoom) {
     updateParticles();
     EXPECT_EQ(game.particleEmitters[0].active, c.dies ? 0 : 1);
 }
+// The sums land exactly on the limits: 490 and 650 kill, -10 does not.
 INSTANTIATE_TEST_SUITE_P(Edges, ParticleEdges,
-                         ::testing::Values(EdgeCase{100, 489, 0, 1.0f, true}, EdgeCase{100, 488.5f, 0, 0.25f, false},
-                                           EdgeCase{-9.5f, 100, -0.6f, 0, true},
-                                           EdgeCase{-9.5f, 100, -0.25f, 0, false},
+                         ::testing::Values(EdgeCase{100, 489.5f, 0, 0.5f, true}, EdgeCase{100, 489.5f, 0, 0.25f, false},
+                                           EdgeCase{-9.5f, 100, -0.75f, 0, true},
+                                           EdgeCase{-9.5f, 100, -0.5f, 0, false},
                                            EdgeCase{649.5f, 100, 0.5f, 0, true},
                                            EdgeCase{649.5f, 100, 0.25f, 0, false},
                                            EdgeCase{100, -500, 0, -1, false}));
