@@ -168,6 +168,17 @@ field_digits() {
     -trim +repage "$6"
 }
 
+# Which colour leads in the report's picture: red, green, or none (black,
+# when the program carries no pictures).
+picture_tint() {
+  geometry "$1"
+  local x0 y0
+  x0=$(ux 8) y0=$(uy 8)
+  convert "$shot" -crop "$(( $(ux 191) - x0 ))x$(( $(uy 37) - y0 ))+$((win_x + x0))+$((win_y + y0))" +repage \
+    -format "%[fx:mean.r] %[fx:mean.g]" info: |
+    awk '{ if ($1 < 0.01 && $2 < 0.01) print "none"; else if ($1 > $2) print "red"; else print "green" }'
+}
+
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ]; }
 
 expect_file() {

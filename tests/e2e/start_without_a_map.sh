@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Start on the placeholder answers "Select a valid Map first!" and the dialog
+# stays; Help leaves it open too; Escape then ends the program, leaving the
+# settings file unwritten and the log with the clock's line appended.
+source "$(dirname "$0")/lib.sh"
+
+printf '1\n1\n0\n0\n' >Data/wibbos.ini
+printf 'from an earlier run\r\n' >Data/log.txt
+start_game
+dialog=$(wait_window "Wibbos ")
+snap
+read -r x y <<<"$(check_mark_at $expert_radio)"; expect_pixel "$dialog" "$x" "$y" 000000 "Expert checked"
+read -r x y <<<"$(check_mark_at $trainee_radio)"; expect_pixel "$dialog" "$x" "$y" ffffff "Trainee not checked"
+read -r x y <<<"$(check_mark_at $music_box)"; expect_pixel "$dialog" "$x" "$y" ffffff "Music not checked"
+
+click_control "$dialog" $start_button
+answer_box "Error" Return
+expect_running "after the message"
+[ -n "$(window_named "Wibbos ")" ] || fail "the start dialog closed after the message"
+
+key Return  # Enter is Start, with the same answer
+answer_box "Error" Return
+
+click_control "$dialog" $help_button
+expect_running "after Help"
+[ -n "$(window_named "Wibbos ")" ] || fail "the start dialog closed after Help"
+
+key Escape
+expect_exit_zero
+expect_file Data/wibbos.ini '1\n1\n0\n0\n'
+expect_file Data/log.txt 'from an earlier run\r\nTimer Initialized successfully\r\n'
+echo "ok"
