@@ -168,8 +168,7 @@ field_digits() {
     -trim +repage "$6"
 }
 
-# Which colour leads in the report's picture: red, green, or none (black,
-# when the program carries no pictures).
+# Which colour leads in the report's picture: red, green, or none (all black).
 picture_tint() {
   geometry "$1"
   local x0 y0

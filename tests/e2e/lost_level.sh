@@ -31,9 +31,9 @@ done
 same_picture total.png quota.png || fail "2 Wibbos and 2 to rescue should print alike"
 same_picture rescued.png total.png && fail "0 rescued printed like the 2 Wibbos"
 same_picture left.png limit.png && fail "the time left printed like the limit after seconds of play"
-# The lost picture is dark red on black, when the program carries its pictures.
+# The lost picture is dark red on black.
 tint=$(picture_tint "$report")
-[ "$tint" = red ] || [ "$tint" = none ] || fail "the lost report's picture is $tint"
+[ "$tint" = red ] || fail "the lost report's picture is $tint"
 
 key Escape
 "$WIBBOS_E2E_CLOSE" "$report"

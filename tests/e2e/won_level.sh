@@ -19,7 +19,7 @@ awk -v t="$took" 'BEGIN { exit !(t > 2.0 && t < 8.0) }' || fail "the empty level
 
 snap
 tint=$(picture_tint "$report")
-[ "$tint" = green ] || [ "$tint" = none ] || fail "the won report's picture is $tint"
+[ "$tint" = green ] || fail "the won report's picture is $tint"
 field_digits "$report" 70 57 25 14 rescued.png
 field_digits "$report" 110 57 25 14 total.png
 field_digits "$report" 88 77 25 14 quota.png

@@ -212,15 +212,16 @@ void sunkenEdge(ImDrawList* dl, const PixelRect& r) {
 
 void frame(ImDrawList* dl, const PixelRect& r, ImU32 colour) { edgeRing(dl, r, colour, colour); }
 
-// The dotted rectangle of the control with the keyboard focus.
-void focusRect(ImDrawList* dl, const PixelRect& r) {
+// The dotted rectangle of the control with the keyboard focus; on a
+// selected entry it is drawn light, so it shows on the selection colour.
+void focusRect(ImDrawList* dl, const PixelRect& r, ImU32 colour = textColour) {
     for (float x = r.x0; x < r.x1; x += 2) {
-        fill(dl, {x, r.y0, x + 1, r.y0 + 1}, textColour);
-        fill(dl, {x, r.y1 - 1, x + 1, r.y1}, textColour);
+        fill(dl, {x, r.y0, x + 1, r.y0 + 1}, colour);
+        fill(dl, {x, r.y1 - 1, x + 1, r.y1}, colour);
     }
     for (float y = r.y0; y < r.y1; y += 2) {
-        fill(dl, {r.x0, y, r.x0 + 1, y + 1}, textColour);
-        fill(dl, {r.x1 - 1, y, r.x1, y + 1}, textColour);
+        fill(dl, {r.x0, y, r.x0 + 1, y + 1}, colour);
+        fill(dl, {r.x1 - 1, y, r.x1, y + 1}, colour);
     }
 }
 
@@ -403,7 +404,7 @@ void drawListBox(ImDrawList* dl, int index) {
         bool selected = e == state.selection;
         if (selected) fill(rows, row, selectionColour);
         text(rows, row.x0 + 2, row.y0, state.entries[e].c_str(), selected ? selectedTextColour : textColour);
-        if (focused && e == caret) focusRect(rows, row);
+        if (focused && e == caret) focusRect(rows, row, selected ? selectedTextColour : textColour);
         if (selected && state.scrollToSelection) {
             ImGui::SetScrollHereY(0.5f);
             state.scrollToSelection = false;
