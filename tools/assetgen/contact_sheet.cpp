@@ -137,7 +137,7 @@ Image shrink(const Image& image, int w, int h) {
             for (int v = sy0; v < sy1; ++v)
                 for (int u = sx0; u < sx1; ++u) {
                     Rgba p = pixelAt(image, u, v);
-                    // Free cells (alpha 0) show as a dim checker so the terrain reads.
+                    // Free cells (alpha 0) are dimmed so the solid ground stands out.
                     Rgba q = p.a ? Rgba{p.r, p.g, p.b, 255} : Rgba{static_cast<uint8_t>(p.r / 3), static_cast<uint8_t>(p.g / 3), static_cast<uint8_t>(p.b / 3), 255};
                     r += q.r;
                     g += q.g;
@@ -202,8 +202,8 @@ bool writeContactSheet(const std::string& pngPath, const std::string& gameDir) {
                 pixelAt(sheet.image, x0 + x, y0 + y) = x < 512 ? Rgba{0xE8, 0xE0, 0xC0, 0xFF} : Rgba{0x30, 0x48, 0x30, 0xFF};
         for (int half = 0; half < 2; ++half) {
             text(sheet, x0 + 10 + half * 512, y0 + 4, "Time Left: 123  XX");
-            text(sheet, x0 + 10 + half * 512, y0 + 22, "Rescued:  5/ 3/20", {255, 255, 255, 255});
-            text(sheet, x0 + 10 + half * 512, y0 + 40, "10 " , {255, 0, 0, 255});
+            text(sheet, x0 + 10 + half * 512, y0 + 22, "Rescued:  5/ 3/20");
+            text(sheet, x0 + 10 + half * 512, y0 + 40, "10", {255, 0, 0, 255});
             text(sheet, x0 + 60 + half * 512, y0 + 40, "The quick brown fox 0123456789!");
         }
         newRow(sheet);
@@ -218,6 +218,11 @@ bool writeContactSheet(const std::string& pngPath, const std::string& gameDir) {
         if (std::regex_match(file, m, mapName)) maps.push_back({std::stoi(m[1]), entry.path()});
     }
     std::sort(maps.begin(), maps.end());
+    if (!maps.empty()) {
+        text(sheet, margin, sheet.cursorY, "maps, free cells dimmed:", {0xD0, 0xD0, 0xD8, 0xFF});
+        sheet.rowHeight = 16;
+        newRow(sheet, 8);
+    }
     for (const auto& [number, path] : maps) {
         Image map;
         if (!readTga(path.string(), map)) continue;

@@ -21,6 +21,7 @@ const Colour mortar = hex(0xF2C7A0);
 const Colour helmet = hex(0xFFC21E);
 const Colour wood = hex(0x9A6232);
 const Colour metal = hex(0xDCE0EA);
+const Colour shovelBlade = hex(0x98A2B2);
 const Colour dirt = hex(0x7A4A24);
 const Colour canopy = hex(0xE8384C);
 const Colour canopyStripe = hex(0xFFF4F0);
@@ -105,20 +106,21 @@ void tunneler(Canvas& c, int frame) {
 
 void digger(Canvas& c, int frame) {
     float push = frame ? 0.8f : 0.0f;
-    drawFoot(c, 4.8f, 16.9f);
-    drawFoot(c, 8.6f, 16.9f);
-    drawAntenna(c, {6.2f, 7.4f + push}, {4.2f, 3.6f + push}, 1.2f);
-    drawBody(c, 6.8f, 11.2f + push, 4.4f, 4.5f);
-    drawEye(c, 9.0f, 10.4f + push, 1.45f, 1.85f, 0.7f, 0.9f);
-    // The shovel points straight down into the ground ahead of the feet.
-    fillCapsule(c, {10.6f, 8.6f + push}, {12.6f, 14.6f + push}, 0.55f, wood);
-    fillCapsule(c, {9.6f, 8.6f + push}, {11.6f, 8.4f + push}, 0.5f, wood);
-    fillPolygon(c, {{10.8f, 14.0f + push}, {14.6f, 13.2f + push}, {15.4f, 17.0f + push}, {13.6f, 18.6f}, {11.8f, 18.6f}},
-                metal);
-    drawArm(c, {8.2f, 12.2f + push}, {11.4f, 11.4f + push});
-    if (frame) {  // earth thrown up
-        fillEllipse(c, 14.6f, 11.2f, 0.9f, 0.8f, dirt);
-        fillEllipse(c, 15.2f, 8.8f, 0.7f, 0.7f, dirt);
+    drawFoot(c, 4.6f, 16.9f);
+    drawFoot(c, 8.4f, 16.9f);
+    drawAntenna(c, {5.8f, 7.4f + push}, {3.8f, 3.6f + push}, 1.2f);
+    drawBody(c, 6.6f, 11.2f + push, 4.4f, 4.5f);
+    drawEye(c, 8.8f, 10.4f + push, 1.45f, 1.85f, 0.7f, 0.9f);
+    // The shovel stands upright in front, its blade in the ground at the toes.
+    fillCapsule(c, {12.4f, 6.6f + push}, {13.2f, 14.2f + push}, 0.6f, wood);
+    fillCapsule(c, {11.4f, 6.4f + push}, {13.4f, 6.4f + push}, 0.55f, wood);
+    fillPolygon(c, {{11.2f, 13.4f + push}, {15.4f, 13.0f + push}, {15.6f, 16.4f + push}, {14.2f, 18.6f}, {12.4f, 18.6f}},
+                shovelBlade);
+    fillPolygon(c, {{11.2f, 13.4f + push}, {15.4f, 13.0f + push}, {15.4f, 14.0f + push}, {11.3f, 14.4f + push}}, metal);
+    drawArm(c, {8.6f, 12.2f + push}, {12.6f, 10.8f + push});
+    if (frame) {  // earth thrown up behind the blade
+        fillEllipse(c, 15.2f, 10.6f, 0.8f, 0.8f, dirt);
+        fillEllipse(c, 14.6f, 8.4f, 0.65f, 0.65f, dirt);
     }
 }
 
