@@ -5,7 +5,7 @@ wibbos_packages=(
   cmake g++ pkg-config make
   libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libstb-dev
-  libfreetype-dev fonts-dejavu-core libvorbis-dev
+  libfreetype-dev fonts-dejavu-core libvorbis-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils xauth
 )
