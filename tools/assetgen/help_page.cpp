@@ -167,8 +167,8 @@ hexadecimal); times may have a fraction. Where a record has two values, the firs
 </table>
 <p>Coordinates are pixels of the 640 &times; 480 field, x from the left, y from the top. Keep the start
 and everything the Wibbos walk on inside x 5 to 635 and y 5 to 475: a Wibbo outside is lost. Reading stops
-at the first value that is not a number, and everything after it keeps the values of the game before,
-so a damaged file shows itself in odd counts on the panel.</p>
+at the first value that is not a number and nothing after it is read, so a damaged file shows itself in
+odd counts on the panel or a level that ends at once.</p>
 
 <h3>The map picture</h3>
 <p>The picture is both what the player sees and the ground the Wibbos walk on: every pixel whose
