@@ -15,7 +15,7 @@
 
 namespace {
 constexpr float markerShowMs = 500.0f;
-constexpr double fuseSeconds = 5.0;
+constexpr int fuseSeconds = 5;
 constexpr const char* creditLine1 = "Code, art, sound: ours";
 constexpr const char* creditLine2 = "Thanks for playing!";
 
@@ -103,7 +103,9 @@ void drawWibbo(Wibbo& wibbo) {
     }
 
     if (wibbo.bombArmed) {
-        int secondsLeft = static_cast<int>(fuseSeconds + (wibbo.fuseStart - clockMs()) / 1000.0);
+        // Whole seconds gone are taken off the five: 5 in the first second
+        // after lighting, 1 in the fifth, 0 once the fuse is over.
+        int secondsLeft = fuseSeconds + static_cast<int>((wibbo.fuseStart - clockMs()) / 1000.0);
         char text[16];
         std::snprintf(text, sizeof text, "%i", secondsLeft);
         drawText(x, y - 25, text);

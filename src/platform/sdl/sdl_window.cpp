@@ -61,6 +61,8 @@ bool sdlEnsureVideo() {
     // held off by the game window alone, while it has the focus.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // An interrupt or a kill ends the program as it would any other.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_EnableScreenSaver();
     videoReady = true;
