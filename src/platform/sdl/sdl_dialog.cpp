@@ -9,6 +9,7 @@
 #include <imgui_impl_opengl2.h>
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +46,8 @@ struct ControlState {
     std::vector<std::string> entries;
     int selection = -1;
     bool scrollToSelection = false;
+    int topIndex = 0;        // first entry shown
+    float thumbGrab = -1;    // where the scroll thumb is held, while dragged
     std::string text;  // a number field's number
     GLuint texture = 0;
     int imageWidth = 0, imageHeight = 0;
@@ -371,6 +374,67 @@ void drawPicture(ImDrawList* dl, int index) {
     dl->PopClipRect();
 }
 
+// A small black triangle pointing up or down, centred in r.
+void arrow(ImDrawList* dl, const PixelRect& r, bool up, float offset) {
+    float cx = std::floor(r.x0 + r.width() / 2) + offset;
+    float cy = std::floor(r.y0 + r.height() / 2) + offset;
+    for (int row = 0; row < 4; ++row) {
+        float y = up ? cy - 2 + row : cy + 1 - row;
+        fill(dl, {cx - row, y, cx + row + 1, y + 1}, textColour);
+    }
+}
+
+// A scroll button: raised, flat when held.
+bool scrollButton(ImDrawList* dl, const char* name, const PixelRect& r, bool up) {
+    ImGui::SetCursorScreenPos({r.x0, r.y0});
+    ImGui::InvisibleButton(name, {r.width(), r.height()});
+    bool held = ImGui::IsItemActive() && ImGui::IsItemHovered();
+    fill(dl, r, faceColour);
+    if (held) frame(dl, r, shadowColour);
+    else raisedEdge(dl, r);
+    arrow(dl, r, up, held ? 1.0f : 0.0f);
+    return ImGui::IsItemActivated();
+}
+
+// The list's vertical scroll bar: arrows step one entry, the track pages,
+// the thumb drags. Scrolls by whole entries, as lists do.
+void scrollBar(ImDrawList* dl, ControlState& list, const PixelRect& bar, int visibleRows) {
+    int count = static_cast<int>(list.entries.size());
+    int lastTop = count - visibleRows;
+    float side = scrollBarPixels;
+    PixelRect up{bar.x0, bar.y0, bar.x1, bar.y0 + side};
+    PixelRect down{bar.x0, bar.y1 - side, bar.x1, bar.y1};
+    PixelRect track{bar.x0, up.y1, bar.x1, down.y0};
+    fill(dl, track, colourOf(236, 234, 230));
+    float thumbHeight = std::max(8.0f, std::floor(track.height() * visibleRows / count));
+    float travel = track.height() - thumbHeight;
+    float thumbTop = track.y0 + std::round(travel * list.topIndex / lastTop);
+    PixelRect thumb{bar.x0, thumbTop, bar.x1, thumbTop + thumbHeight};
+
+    if (scrollButton(dl, "up", up, true)) --list.topIndex;
+    if (scrollButton(dl, "down", down, false)) ++list.topIndex;
+
+    ImGui::SetCursorScreenPos({track.x0, track.y0});
+    ImGui::InvisibleButton("track", {track.width(), track.height() > 0 ? track.height() : 1});
+    if (ImGui::IsItemActivated()) {
+        float y = ImGui::GetIO().MousePos.y;
+        if (y < thumb.y0) list.topIndex -= visibleRows;
+        else if (y >= thumb.y1) list.topIndex += visibleRows;
+        else list.thumbGrab = y - thumb.y0;  // the thumb itself: dragged below
+    }
+    if (ImGui::IsItemActive() && list.thumbGrab >= 0 && travel > 0) {
+        float at = ImGui::GetIO().MousePos.y - list.thumbGrab - track.y0;
+        list.topIndex = static_cast<int>(std::lround(at / travel * lastTop));
+    }
+    if (!ImGui::IsItemActive()) list.thumbGrab = -1;
+    list.topIndex = std::clamp(list.topIndex, 0, lastTop);
+
+    thumbTop = track.y0 + std::round(travel * list.topIndex / lastTop);
+    thumb = {bar.x0, thumbTop, bar.x1, thumbTop + thumbHeight};
+    fill(dl, thumb, faceColour);
+    raisedEdge(dl, thumb);
+}
+
 void drawListBox(ImDrawList* dl, int index) {
     const DialogControl& c = controlAt(index);
     ControlState& state = openDialog->states[index];
@@ -379,41 +443,58 @@ void drawListBox(ImDrawList* dl, int index) {
     fill(dl, inside, fieldColour);
     sunkenEdge(dl, r);
 
-    ImGui::SetCursorScreenPos({inside.x0, inside.y0});
+    int count = static_cast<int>(state.entries.size());
+    int visibleRows = std::max(1, static_cast<int>(inside.height() / listRowPixels));
+    bool scrolls = (c.styles & styleVScroll) && count > visibleRows;
+    int lastTop = scrolls ? count - visibleRows : 0;
+    if (state.scrollToSelection && state.selection >= 0) {
+        if (state.selection < state.topIndex) state.topIndex = state.selection;
+        if (state.selection >= state.topIndex + visibleRows) state.topIndex = state.selection - visibleRows + 1;
+    }
+    state.scrollToSelection = false;
     ImGui::PushID(index);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, fieldColour);
-    ImGui::BeginChild("entries", {inside.width(), inside.height()}, false, ImGuiWindowFlags_NoSavedSettings);
-    ImDrawList* rows = ImGui::GetWindowDrawList();
-    ImVec2 origin = ImGui::GetCursorScreenPos();
-    float rowWidth = ImGui::GetContentRegionAvail().x;
+    // The wheel scrolls three entries a notch while the pointer is over the list.
+    if (scrolls && ImGui::IsMouseHoveringRect({r.x0, r.y0}, {r.x1, r.y1}))
+        state.topIndex -= static_cast<int>(ImGui::GetIO().MouseWheel) * 3;
+    state.topIndex = std::clamp(state.topIndex, 0, lastTop);
+
+    PixelRect rows = inside;
+    if (scrolls) {
+        rows.x1 -= scrollBarPixels;
+        scrollBar(dl, state, {rows.x1, inside.y0, inside.x1, inside.y1}, visibleRows);
+    }
     bool focused = openDialog->focus == index;
     int caret = state.selection < 0 ? 0 : state.selection;
-    for (int e = 0; e < static_cast<int>(state.entries.size()); ++e) {
-        PixelRect row{origin.x, origin.y + e * listRowPixels, origin.x + rowWidth, origin.y + (e + 1) * listRowPixels};
-        ImGui::SetCursorScreenPos({row.x0, row.y0});
-        ImGui::PushID(e);
-        ImGui::InvisibleButton("entry", {row.width() > 0 ? row.width() : 1, listRowPixels});
-        ImGui::PopID();
-        if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) {
-            openDialog->focus = index;
-            state.selection = e;
-            sendCommand(index);
+    dl->PushClipRect({rows.x0, rows.y0}, {rows.x1, rows.y1}, true);
+    for (int e = state.topIndex; e < count && e < state.topIndex + visibleRows + 1; ++e) {
+        float top = rows.y0 + (e - state.topIndex) * listRowPixels;
+        PixelRect row{rows.x0, top, rows.x1, top + listRowPixels};
+        float visibleHeight = std::min(row.y1, rows.y1) - row.y0;
+        if (visibleHeight >= 1) {
+            ImGui::SetCursorScreenPos({row.x0, row.y0});
+            ImGui::PushID(e);
+            ImGui::InvisibleButton("entry", {row.width(), visibleHeight});
+            ImGui::PopID();
+            if (ImGui::IsItemActivated()) {
+                openDialog->focus = index;
+                state.selection = e;
+                sendCommand(index);
+            }
         }
         bool selected = e == state.selection;
-        if (selected) fill(rows, row, selectionColour);
-        text(rows, row.x0 + 2, row.y0, state.entries[e].c_str(), selected ? selectedTextColour : textColour);
-        if (focused && e == caret) focusRect(rows, row, selected ? selectedTextColour : textColour);
-        if (selected && state.scrollToSelection) {
-            ImGui::SetScrollHereY(0.5f);
-            state.scrollToSelection = false;
-        }
+        if (selected) fill(dl, row, selectionColour);
+        text(dl, row.x0 + 2, row.y0, state.entries[e].c_str(), selected ? selectedTextColour : textColour);
+        if (focused && e == caret) focusRect(dl, row, selected ? selectedTextColour : textColour);
     }
-    if (state.entries.empty() && focused) focusRect(rows, {origin.x, origin.y, origin.x + rowWidth, origin.y + listRowPixels});
-    ImGui::EndChild();
-    ImGui::PopStyleColor();
-    ImGui::PopStyleVar(2);
+    if (count == 0 && focused) focusRect(dl, {rows.x0, rows.y0, rows.x1, rows.y0 + listRowPixels});
+    dl->PopClipRect();
+    // Clicks on the list's empty rest give it the focus all the same.
+    float usedBottom = rows.y0 + std::min(count - state.topIndex, visibleRows + 1) * listRowPixels;
+    if (usedBottom < rows.y1) {
+        ImGui::SetCursorScreenPos({rows.x0, usedBottom});
+        ImGui::InvisibleButton("rest", {rows.width(), rows.y1 - usedBottom});
+        if (ImGui::IsItemActivated()) openDialog->focus = index;
+    }
     ImGui::PopID();
 }
 
@@ -466,16 +547,12 @@ void styleClassic() {
     style.ChildRounding = 0;
     style.ChildBorderSize = 0;
     style.FrameRounding = 0;
-    style.ScrollbarSize = scrollBarPixels;
-    style.ScrollbarRounding = 0;
     style.GrabRounding = 0;
-    style.AntiAliasedLines = false;
-    style.AntiAliasedFill = false;
+    // Smooth circles for the radio buttons; the square edges are whole
+    // pixels either way.
+    style.AntiAliasedLines = true;
+    style.AntiAliasedFill = true;
     style.Colors[ImGuiCol_Text] = ImGui::ColorConvertU32ToFloat4(textColour);
-    style.Colors[ImGuiCol_ScrollbarBg] = ImVec4(0.93f, 0.92f, 0.90f, 1);
-    style.Colors[ImGuiCol_ScrollbarGrab] = ImGui::ColorConvertU32ToFloat4(faceColour);
-    style.Colors[ImGuiCol_ScrollbarGrabHovered] = ImGui::ColorConvertU32ToFloat4(faceColour);
-    style.Colors[ImGuiCol_ScrollbarGrabActive] = ImGui::ColorConvertU32ToFloat4(shadowColour);
 }
 
 void loadUiFont() {
