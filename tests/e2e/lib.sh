@@ -17,6 +17,12 @@ cd "$work"
 rm -f Data/wibbos.ini Data/log.txt data/wibbos.ini data/log.txt
 game_pid=""
 shot="$work/shot.png"
+# The desktop's document opener, as the game reaches it: here it only notes
+# what it was asked to open, so no browser comes up on the test display.
+mkdir -p "$work/.bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened.txt"\n' "$work" >"$work/.bin/xdg-open"
+chmod +x "$work/.bin/xdg-open"
+export PATH="$work/.bin:$PATH"
 
 e2e_cleanup() {
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null || true; fi

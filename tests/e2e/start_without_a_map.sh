@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start on the placeholder answers "Select a valid Map first!" and the dialog
-# stays; Help leaves it open too; Escape then ends the program, leaving the
-# settings file unwritten and the log with the clock's line appended.
+# stays; Help asks the desktop to open the help page, and the dialog stays
+# too; Escape then ends the program, leaving the settings file unwritten and
+# the log with the clock's line appended.
 source "$(dirname "$0")/lib.sh"
 
 printf '1\n1\n0\n0\n' >Data/wibbos.ini
@@ -24,6 +25,9 @@ answer_box "Error" Return
 click_control "$dialog" $help_button
 expect_running "after Help"
 [ -n "$(window_named "Wibbos ")" ] || fail "the start dialog closed after Help"
+for _ in $(seq 20); do [ -s opened.txt ] && break; sleep 0.1; done
+[ "$(cat opened.txt 2>/dev/null)" = "file://$(realpath help/index.htm)" ] ||
+  fail "Help opened \"$(cat opened.txt 2>/dev/null)\", expected the help page"
 
 key Escape
 expect_exit_zero
