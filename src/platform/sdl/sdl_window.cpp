@@ -186,6 +186,13 @@ void platShowWindow() {
     SDL_RaiseWindow(window);
     // Without a window manager nobody hands out the focus; take it.
     SDL_SetWindowInputFocus(window);
+    // The focus is the game's once this returns, as after the system's own
+    // call, so the keyboard opened next can be acquired at once. The events
+    // stay queued for the message pass.
+    for (Uint32 start = SDL_GetTicks(); SDL_GetKeyboardFocus() != window && SDL_GetTicks() - start < 250;) {
+        SDL_PumpEvents();
+        if (SDL_GetKeyboardFocus() != window) SDL_Delay(1);
+    }
 }
 
 void platSwapBuffers() {
