@@ -4,7 +4,6 @@
 // Owns the small queue of messages made but not yet handed out.
 #include <SDL.h>
 
-
 #include "platform/platform.h"
 #include "platform/sdl/sdl_video.h"
 

@@ -9,6 +9,7 @@
 
 #include "platform/common/case_blind_files.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_video.h"
 
 bool platCounterFrequency(int64_t* countsPerSecond) {
     Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -33,7 +34,12 @@ bool ensureAudio(int rate) {
     audioTried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // A machine without a sound device still plays: the mixer runs on
+        // the silent output, as it would on a muted card.
+        SDL_AudioQuit();
+        if (SDL_AudioInit("dummy") != 0 || Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    }
     Mix_AllocateChannels(16);
     audioOpen = true;
     return true;
@@ -117,6 +123,9 @@ PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons but
     };
     SDL_MessageBoxData data{};
     data.flags = flags;
+    // Over the game window while one exists (a keyboard error during play),
+    // so that a fullscreen window cannot hide the box.
+    data.window = sdlGameWindow();
     data.title = caption;
     data.message = text;
     if (buttons == PlatButtons::yesNo) {
