@@ -26,6 +26,9 @@ enum : int {
 };
 
 constexpr const char* mapPlaceholder = "Choose Map To Play...";
+// A list cannot announce more maps than a player could ever scroll through;
+// without a bound a damaged count would fill memory with repeated names.
+constexpr int32_t maxListedMaps = 9999;
 constexpr const char* helpPage = "help/index.htm";
 
 // Entries 1 .. mapCount in file order; a list that runs out of names repeats
@@ -36,7 +39,7 @@ void fillMapList(FILE* list) {
     // A count that cannot be read announces no map; the last game's count
     // must not stand for this list.
     if (!readInteger(reader, &count)) count = 0;
-    mapCount = count;
+    mapCount = count < maxListedMaps ? count : maxListedMaps;
     char name[mapNameCapacity] = "";
     for (int entry = 1; entry <= mapCount; ++entry) {
         char next[mapNameCapacity];

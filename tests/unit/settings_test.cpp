@@ -157,6 +157,11 @@ TEST_F(StartDialogTest, MapListRules) {
         {"", {}, 0},        // no count at all
         {"many", {}, 0},
     };
+    // A damaged count is bounded, not followed into billions of entries.
+    writeFile("Data/Maps/maplist.ini", "2147483647 Last");
+    EXPECT_EQ(maps(run({})).size(), 10000u);
+    EXPECT_EQ(mapCount, 9999);
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         writeFile("Data/Maps/maplist.ini", c.list);
