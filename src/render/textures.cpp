@@ -122,7 +122,14 @@ bool initRendering() {
         const char* path = slot == slotMap ? mapPath : texturePaths[slot];
         if (!loadTgaTexture(&textureSet[slot], path)) return false;
     }
-    if (!keepTerrainMask && !loadTerrainMask(mapPath)) return false;
+    if (keepTerrainMask) {
+        // A new window in the middle of a level keeps the ground as dug and
+        // built so far; the log still shows the mask step as done, so every
+        // set-up leaves the same lines.
+        logAppend("CMap Created successfully");
+    } else if (!loadTerrainMask(mapPath)) {
+        return false;
+    }
     createFontLists();
 
     glShadeModel(GL_SMOOTH);

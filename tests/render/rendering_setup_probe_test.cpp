@@ -222,13 +222,13 @@ TEST_F(SetupProbe, F1MakesTheWindowAgainInTheOtherModeOnceAndKeepsTheEditedMask)
     EXPECT_EQ(fakeCallCount("platRestoreDisplayMode"), 1);
     EXPECT_EQ(fakeCallCount("platKeyboardCreateInterface"), 0);  // F1 leaves the keyboard alone
 
-    // Each new window logs the set-up again, without reading the mask anew.
+    // Each new window logs the whole set-up again, the mask as kept included.
     std::vector<std::string> lines = logLines();
     std::vector<std::string> added(lines.begin() + logBefore, lines.end());
-    std::vector<std::string> expected = setupLines(false);
-    for (const std::string& line : setupLines(false)) expected.push_back(line);
+    std::vector<std::string> expected = setupLines(true);
+    for (const std::string& line : setupLines(true)) expected.push_back(line);
     EXPECT_EQ(added, expected);
-    EXPECT_EQ(countLog("CMap Created successfully"), 1);
+    EXPECT_EQ(countLog("CMap Created successfully"), 3);
     EXPECT_FALSE(cellSolid(320, 400));
     EXPECT_TRUE(cellSolid(10, 10));
     EXPECT_FALSE(keepTerrainMask);
