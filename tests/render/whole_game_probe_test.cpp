@@ -31,13 +31,6 @@ struct WholeGameProbe : ::testing::Test {
         fake.dialogScripts.push_back({fakeSelect(1013, 1), fakeClick(1000)});
     }
     void TearDown() override { resetForProbe(); }
-    static std::vector<std::string> logOf() {
-        std::string text = readFile("Data/log.txt");
-        std::vector<std::string> lines;
-        for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-            lines.push_back(text.substr(start, end - start));
-        return lines;
-    }
     int indexOf(const std::string& call) {
         auto found = std::find(fake.calls.begin(), fake.calls.end(), call);
         return found == fake.calls.end() ? -1 : static_cast<int>(found - fake.calls.begin());
@@ -78,6 +71,6 @@ TEST_F(WholeGameProbe, EveryWayOutOfPlayTearsDownInOrderAndReportsALoss) {
                                          "DirectInput Started successfully", "",
                                          "Program closed. (Shut Down All Systems)",
                                          "Timer Initialized successfully"});
-        EXPECT_EQ(logOf(), expected);
+        EXPECT_EQ(logLines(), expected);
     }
 }

@@ -24,14 +24,6 @@ struct ProgramTest : ::testing::Test {
     // The player picks map `map` and presses Start.
     void startMap(int map) { fake.dialogScripts.push_back({fakeSelect(1013, map), fakeClick(1000)}); }
     bool called(const std::string& name) { return fakeCallCount(name) > 0; }
-    // The log's lines, found in the game folder's "Data".
-    static std::vector<std::string> logOf() {
-        std::string text = readFile("Data/log.txt");
-        std::vector<std::string> lines;
-        for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-            lines.push_back(text.substr(start, end - start));
-        return lines;
-    }
 };
 }  // namespace
 
@@ -41,7 +33,7 @@ TEST_F(ProgramTest, ExitAtTheStartDialogEndsTheProgram) {
     EXPECT_EQ(WinMain(), 0);
     ASSERT_EQ(fake.dialogs.size(), 1u);
     EXPECT_EQ(fake.dialogs[0].resourceId, 101);
-    EXPECT_EQ(logOf(), (std::vector<std::string>{"Start Wibbo:", "Timer Initialized successfully"}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Start Wibbo:", "Timer Initialized successfully"}));
     EXPECT_FALSE(called("platShowCursor"));
     EXPECT_FALSE(called("platRegisterWindowClass"));
 }
@@ -51,7 +43,7 @@ TEST_F(ProgramTest, AMissingLevelFileEndsTheProgramSilently) {
     startMap(2);
     EXPECT_EQ(WinMain(), 0);
     EXPECT_EQ(game.mapNumber, 2);
-    EXPECT_EQ(logOf(), (std::vector<std::string>{"Start Wibbo:"}));  // the log was started anew
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Start Wibbo:"}));  // the log was started anew
     EXPECT_TRUE(fake.messageBoxes.empty());
     EXPECT_EQ(fake.dialogs.size(), 1u);  // no report
     EXPECT_FALSE(called("platRegisterWindowClass"));
@@ -65,7 +57,7 @@ TEST_F(ProgramTest, AWindowThatCannotBeMadeEndsTheProgramAfterItsMessage) {
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0].caption, "ERROR");
     EXPECT_EQ(fake.dialogs.size(), 1u);
-    EXPECT_EQ(logOf(), (std::vector<std::string>{"Start Wibbo:"}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Start Wibbo:"}));
     // The cursor was hidden for the set-up and is not shown again.
     EXPECT_EQ(fakeCallCount("platShowCursor"), 1);
     EXPECT_NE(std::find(fake.calls.begin(), fake.calls.end(), "platShowCursor false"), fake.calls.end());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/common/case_blind_files.h"
 #include "shell/game_clock.h"
 
 TempGameFolder::TempGameFolder() {
@@ -69,7 +70,10 @@ void resetGameAndFake() {
 }
 
 std::vector<std::string> logLines() {
-    std::string text = readFile("data/log.txt");
+    // The log is wherever the game's own case-blind lookup finds it.
+    std::string path;
+    if (!resolveCaseBlind("data/log.txt", false, &path)) return {};
+    std::string text = readFile(path);
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)

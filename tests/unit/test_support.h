@@ -37,5 +37,6 @@ std::string makeTga(int width, int height, int bits, unsigned char (*alphaAt)(in
 // Puts the game state and the fake backend back to the program's start.
 void resetGameAndFake();
 
-// The lines of the event log, split at CR LF.
+// The lines of the event log ("data/log.txt" whatever its folder's letter
+// case), split at CR LF.
 std::vector<std::string> logLines();

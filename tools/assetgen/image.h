@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ void blendPixel(Image& image, int x, int y, Rgba colour);
 // Uncompressed true-colour TGA, rows stored bottom-up as the game reads them:
 // 32 bits with alpha, or 24 bits without.
 bool writeTga(const std::string& path, const Image& image, int bitsPerPixel);
+// Little-endian numbers, as the TGA, BMP and WAV headers hold them.
+inline void putLittle16(std::ostream& out, uint32_t v) {
+    out.put(static_cast<char>(v & 0xFF));
+    out.put(static_cast<char>((v >> 8) & 0xFF));
+}
+inline void putLittle32(std::ostream& out, uint32_t v) {
+    putLittle16(out, v & 0xFFFF);
+    putLittle16(out, v >> 16);
+}
 // Makes the folders of a path.
 void makeParentFolders(const std::string& path);
 

@@ -145,39 +145,31 @@ bool writeBmp(const std::string& path, const Image& image, int channels) {
     makeParentFolders(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    auto put16 = [&out](uint32_t v) {
-        out.put(static_cast<char>(v & 0xFF));
-        out.put(static_cast<char>((v >> 8) & 0xFF));
-    };
-    auto put32 = [&](uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
     const uint32_t headerSize = channels == 4 ? 108 : 40;
     const uint32_t rowBytes = (static_cast<uint32_t>(image.width) * channels + 3) & ~3u;
     const uint32_t dataBytes = rowBytes * static_cast<uint32_t>(image.height);
     out.write("BM", 2);
-    put32(14 + headerSize + dataBytes);
-    put32(0);
-    put32(14 + headerSize);
-    put32(headerSize);
-    put32(static_cast<uint32_t>(image.width));
-    put32(static_cast<uint32_t>(image.height));
-    put16(1);
-    put16(static_cast<uint32_t>(channels * 8));
-    put32(channels == 4 ? 3 : 0);  // BI_BITFIELDS or BI_RGB
-    put32(dataBytes);
-    put32(2835);  // 72 dpi
-    put32(2835);
-    put32(0);
-    put32(0);
+    putLittle32(out, 14 + headerSize + dataBytes);
+    putLittle32(out, 0);
+    putLittle32(out, 14 + headerSize);
+    putLittle32(out, headerSize);
+    putLittle32(out, static_cast<uint32_t>(image.width));
+    putLittle32(out, static_cast<uint32_t>(image.height));
+    putLittle16(out, 1);
+    putLittle16(out, static_cast<uint32_t>(channels * 8));
+    putLittle32(out, channels == 4 ? 3 : 0);  // BI_BITFIELDS or BI_RGB
+    putLittle32(out, dataBytes);
+    putLittle32(out, 2835);  // 72 dpi
+    putLittle32(out, 2835);
+    putLittle32(out, 0);
+    putLittle32(out, 0);
     if (channels == 4) {
-        put32(0x00FF0000);
-        put32(0x0000FF00);
-        put32(0x000000FF);
-        put32(0xFF000000);
-        put32(0x73524742);  // 'sRGB'
-        for (int i = 0; i < 12; ++i) put32(0);  // end points and gamma, unused for sRGB
+        putLittle32(out, 0x00FF0000);
+        putLittle32(out, 0x0000FF00);
+        putLittle32(out, 0x000000FF);
+        putLittle32(out, 0xFF000000);
+        putLittle32(out, 0x73524742);  // 'sRGB'
+        for (int i = 0; i < 12; ++i) putLittle32(out, 0);  // end points and gamma, unused for sRGB
     }
     std::vector<char> row(rowBytes, 0);
     for (int y = image.height - 1; y >= 0; --y) {

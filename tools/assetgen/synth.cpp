@@ -129,30 +129,22 @@ bool writeWav(const std::string& path, const Samples& s, int rate) {
     makeParentFolders(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    auto put16 = [&out](uint32_t v) {
-        out.put(static_cast<char>(v & 0xFF));
-        out.put(static_cast<char>((v >> 8) & 0xFF));
-    };
-    auto put32 = [&](uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
     uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
     out.write("RIFF", 4);
-    put32(36 + dataBytes);
+    putLittle32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(static_cast<uint32_t>(rate));
-    put32(static_cast<uint32_t>(rate * 2));
-    put16(2);
-    put16(16);
+    putLittle32(out, 16);
+    putLittle16(out, 1);  // PCM
+    putLittle16(out, 1);  // mono
+    putLittle32(out, static_cast<uint32_t>(rate));
+    putLittle32(out, static_cast<uint32_t>(rate * 2));
+    putLittle16(out, 2);
+    putLittle16(out, 16);
     out.write("data", 4);
-    put32(dataBytes);
+    putLittle32(out, dataBytes);
     for (float v : s) {
         long q = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
-        put16(static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(q))));
+        putLittle16(out, static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(q))));
     }
     return static_cast<bool>(out);
 }
