@@ -7,7 +7,7 @@ wibbos_packages=(
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libstb-dev
   libfreetype-dev fonts-dejavu-core libvorbis-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils xauth
+  libx11-dev xvfb xdotool imagemagick x11-utils xauth
 )
 
 wibbos_install_packages() {
