@@ -71,6 +71,17 @@ void walkersOnFlatGround(benchmark::State& state) {
     reportAllocs(state, allocs);
 }
 
+// A fresh Wibbo facing right at its own place of a grid over the field.
+Wibbo& spreadOverTheField(int i) {
+    Wibbo& wibbo = game.wibbos[i];
+    wibbo = Wibbo{};
+    wibbo.active = 1;
+    wibbo.x = 20 + (i * 13) % 600;
+    wibbo.y = 20 + (i * 29) % 440;
+    wibbo.direction = facingRight;
+    return wibbo;
+}
+
 // Half diggers, half tunnelers, spread over a field that is solid again
 // before every pass, so that every one of them digs in every pass.
 void diggersAndTunnelersAtWork(benchmark::State& state) {
@@ -83,12 +94,7 @@ void diggersAndTunnelersAtWork(benchmark::State& state) {
         std::memset(game.terrainMask, 1, sizeof game.terrainMask);
         game.holeCount = 0;
         for (int i = 0; i < n; ++i) {
-            Wibbo& wibbo = game.wibbos[i];
-            wibbo = Wibbo{};
-            wibbo.active = 1;
-            wibbo.x = 20 + (i * 13) % 600;
-            wibbo.y = 20 + (i * 29) % 440;
-            wibbo.direction = facingRight;
+            Wibbo& wibbo = spreadOverTheField(i);
             wibbo.job = i % 2 ? jobTunneler : jobDigger;
             wibbo.lastStep = static_cast<float>(now);
         }
@@ -113,12 +119,7 @@ void nukeExplosions(benchmark::State& state) {
         game.holeCount = 0;
         for (ParticleEmitter& emitter : game.particleEmitters) emitter.active = 0;
         for (int i = 0; i < n; ++i) {
-            Wibbo& wibbo = game.wibbos[i];
-            wibbo = Wibbo{};
-            wibbo.active = 1;
-            wibbo.x = 20 + (i * 13) % 600;
-            wibbo.y = 20 + (i * 29) % 440;
-            wibbo.direction = facingRight;
+            Wibbo& wibbo = spreadOverTheField(i);
             wibbo.bombArmed = 1;
             wibbo.fuseStart = static_cast<float>(now);
             wibbo.lastStep = 1e9f;
