@@ -121,7 +121,16 @@ PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons but
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 2, "Yes"},
     };
+    // The classic grey of the game's dialogs, not whatever the X server has.
+    static const SDL_MessageBoxColorScheme dialogGrey = {{
+        {212, 208, 200},  // background
+        {0, 0, 0},        // text
+        {128, 128, 128},  // button border
+        {212, 208, 200},  // button background
+        {10, 36, 106},    // button selected
+    }};
     SDL_MessageBoxData data{};
+    data.colorScheme = &dialogGrey;
     data.flags = flags;
     // Over the game window while one exists (a keyboard error during play),
     // so that a fullscreen window cannot hide the box.
