@@ -14,13 +14,7 @@ std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
 
 std::string tgaFrom(int width, int height, int bits, const std::function<Rgb(int, int)>& colourAt,
                     const std::function<int(int, int)>& alphaAt) {
-    std::string bytes(18, '\0');
-    bytes[2] = 2;
-    bytes[12] = static_cast<char>(width & 0xFF);
-    bytes[13] = static_cast<char>(width >> 8);
-    bytes[14] = static_cast<char>(height & 0xFF);
-    bytes[15] = static_cast<char>(height >> 8);
-    bytes[16] = static_cast<char>(bits);
+    std::string bytes = tgaHeader(width, height, bits);
     for (int y = height - 1; y >= 0; --y)
         for (int x = 0; x < width; ++x) {
             Rgb c = colourAt(x, y);

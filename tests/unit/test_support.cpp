@@ -42,14 +42,19 @@ std::string readFile(const std::string& path) {
 
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-std::string makeTga(int width, int height, int bits, unsigned char (*alphaAt)(int x, int y)) {
+std::string tgaHeader(int width, int height, int bits) {
     std::string bytes(18, '\0');
-    bytes[2] = 2;
+    bytes[2] = 2;  // uncompressed true colour
     bytes[12] = static_cast<char>(width & 0xFF);
     bytes[13] = static_cast<char>(width >> 8);
     bytes[14] = static_cast<char>(height & 0xFF);
     bytes[15] = static_cast<char>(height >> 8);
     bytes[16] = static_cast<char>(bits);
+    return bytes;
+}
+
+std::string makeTga(int width, int height, int bits, unsigned char (*alphaAt)(int x, int y)) {
+    std::string bytes = tgaHeader(width, height, bits);
     int depth = bits / 8;
     bytes.reserve(18 + static_cast<size_t>(width) * height * depth);
     for (int row = height - 1; row >= 0; --row)

@@ -30,6 +30,8 @@ void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
 
+// The 18-byte header of an uncompressed true-colour TGA.
+std::string tgaHeader(int width, int height, int bits);
 // A 32-bit TGA of the given size whose pixel at (x, y) from the top gets
 // alpha from the function; rows stored bottom-up, as the game reads them.
 std::string makeTga(int width, int height, int bits, unsigned char (*alphaAt)(int x, int y));
