@@ -17,10 +17,7 @@ again=$(wait_window "Wibbos - TaPiR")
 expect_running "after the switch"
 sleep 1
 xdotool windowfocus "$again"
-key Escape
-wait_window "Wibbos - Report" >/dev/null
-key Return
-dialog=$(wait_window "Wibbos ")
+dialog=$(give_up_level)
 click_control "$dialog" $exit_button
 expect_exit_zero
 [ "$(grep -c "OpenGL Started successfully" Data/log.txt)" -eq 2 ] || fail "the window was not made a second time"

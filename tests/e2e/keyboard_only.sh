@@ -19,10 +19,7 @@ wait_gone "Wibbos "
 expect_file Data/wibbos.ini '0\n0\n1\n0\n'
 wait_window "Wibbos - TaPiR" >/dev/null
 sleep 1
-key Escape
-wait_window "Wibbos - Report" >/dev/null
-key Return
-dialog=$(wait_window "Wibbos ")
+dialog=$(give_up_level)
 key Tab           # Exit
 key Return
 expect_exit_zero

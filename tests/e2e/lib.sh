@@ -97,6 +97,15 @@ wait_gone() {
 expect_no_window() { [ -z "$(window_named "$1")" ] || fail "unexpected window \"$1\""; }
 
 # Sets win_x, win_y, win_w, win_h of window $1.
+# Gives the level up with Escape, closes its report with Enter and prints the
+# start dialog that follows.
+give_up_level() {
+  key Escape
+  wait_window "Wibbos - Report" >/dev/null
+  key Return
+  wait_window "Wibbos "
+}
+
 geometry() {
   local info
   info=$(xwininfo -id "$1")

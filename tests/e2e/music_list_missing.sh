@@ -26,10 +26,7 @@ click_control "$dialog" $music_box  # unticked again
 key Return
 wait_window "Wibbos - TaPiR" >/dev/null
 sleep 1
-key Escape
-wait_window "Wibbos - Report" >/dev/null
-key Return
-dialog=$(wait_window "Wibbos ")
+dialog=$(give_up_level)
 click_control "$dialog" $exit_button
 expect_exit_zero
 [ ! -e Data/music/musiclist.ini ] || fail "reading the music list created it"

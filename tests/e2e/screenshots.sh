@@ -39,10 +39,7 @@ play=$(wait_window "Wibbos - TaPiR")
 xdotool mousemove 0 0
 sleep 7  # a few Wibbos on their way
 window_shot "$play" "$docs/level.png"
-key Escape
-wait_window "Wibbos - Report" >/dev/null
-key Return
-dialog=$(wait_window "Wibbos ")
+dialog=$(give_up_level)
 click_control "$dialog" $exit_button
 expect_exit_zero
 echo "wrote $docs/start-dialog.png and $docs/level.png"
