@@ -18,6 +18,8 @@ extern GameClock gameClock;
 void startClock();
 // Milliseconds since the last startClock. Callers store it in 32-bit floats.
 double clockMs();
+// A fresh reading as the game stores its time stamps: a 32-bit float.
+inline float clockStamp() { return static_cast<float>(clockMs()); }
 
 // The headless runner and the scenario tests replace the clock by a virtual
 // one that reads the given time until it is set again.

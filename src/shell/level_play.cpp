@@ -32,8 +32,6 @@ constexpr double firstStepDelay = 1000;
 constexpr int arrowLargest = 20;
 constexpr int arrowSmallest = 10;
 
-float clockStamp() { return static_cast<float>(clockMs()); }
-
 // A Wibbo enters every 2 s, in array order.
 void releaseDuty() {
     if (game.releasedCount >= game.wibboTotal) return;

@@ -50,7 +50,7 @@ int WinMain() {
         if (!createGameWindow(windowTitle, fieldWidth, fieldHeight, 16, game.fullscreen != 0)) return 0;
         openKeyboard();
         if (game.musicEnabled && !startMusic()) return 0;
-        lastCountdownTick = static_cast<float>(clockMs());
+        lastCountdownTick = clockStamp();
         platShowCursor(true);
         playEffect(soundStart);
 

@@ -40,7 +40,7 @@ bool builderBlocked(const Wibbo& wibbo) {
 void digStep(Wibbo& wibbo, int cx, int cy, int moveX, int moveY) {
     if (!shapeHasSolid(digShape, digShapeRows, cx, cy)) {
         endJob(wibbo);
-        wibbo.lastStep = static_cast<float>(clockMs());
+        wibbo.lastStep = clockStamp();
         return;
     }
     appendHole(cx - 5, cy - 6, cx + 5, cy + 5);
@@ -55,7 +55,7 @@ void digStep(Wibbo& wibbo, int cx, int cy, int moveX, int moveY) {
 
 void endStep(Wibbo& wibbo) {
     wibbo.animFrame = wibbo.animFrame == 0 ? 1 : 0;
-    wibbo.lastStep = static_cast<float>(clockMs());
+    wibbo.lastStep = clockStamp();
 }
 
 bool builderStep(int index) {

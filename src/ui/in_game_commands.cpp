@@ -23,8 +23,6 @@ constexpr int panelAreaCount = 8;  // the seven skills, then the nuke button
 constexpr int nukeArea = 7;
 constexpr double nukeFuseLead = 5000;
 
-float clockStamp() { return static_cast<float>(clockMs()); }
-
 // Offsets are taken in 64 bits: a Wibbo released at a start position far off
 // the field stays clickable until the next update pass removes it.
 void makeSolid(int64_t x, int64_t y) {
