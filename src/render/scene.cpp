@@ -99,7 +99,7 @@ void drawWibbo(Wibbo& wibbo) {
         bindSlot(slotMarker);
         quad(x + 9, y + 3, x - 9, y + 3, x - 9, y - 20, x + 9, y - 20);
         // The frame that ends the marker still shows it.
-        if (clockMs() >= wibbo.markTime + markerShowMs) wibbo.marked = 0;
+        if (markerTimedOut(wibbo)) wibbo.marked = 0;
     }
 
     if (wibbo.bombArmed) {
@@ -142,6 +142,8 @@ void drawPanelCounts() {
     drawText(557, 12, "XX");
 }
 }  // namespace
+
+bool markerTimedOut(const Wibbo& wibbo) { return clockMs() >= wibbo.markTime + markerShowMs; }
 
 // Called by the main loop on every frame pass while the window is not
 // minimised; presenting the frame is the main loop's.

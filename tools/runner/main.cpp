@@ -22,12 +22,12 @@
 #include "runner_options.h"
 #include "shell/game_clock.h"
 #include "shell/level_play.h"
+#include "render/scene.h"
 #include "ui/in_game_commands.h"
 
 namespace {
 constexpr int exitBadInput = 2;
 constexpr uint8_t keyDown = 0x80;
-constexpr double markerShown = 500;
 
 // The keys as the script holds them; the poll at the end of each frame pass
 // copies them into keyboardState, as the device poll would.
@@ -68,12 +68,12 @@ void dispatch(const ReplayEvent& event) {
     }
 }
 
-// The frame pass of the main loop at `now`, with the marker clearing of the
-// drawing in place of the drawing itself.
-void framePass(double now) {
+// The frame pass of the main loop at the virtual clock's time, with the
+// drawing's marker clearing in place of the drawing itself.
+void framePass() {
     for (int32_t i = 0; i < game.wibboTotal; ++i) {
         Wibbo& wibbo = game.wibbos[i];
-        if (wibbo.active && wibbo.marked && now >= wibbo.markTime + markerShown) wibbo.marked = 0;
+        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
     }
     if (keyboardState[keyEscape] & keyDown) levelDone = true;
     simulateFramePass();
@@ -152,7 +152,7 @@ int run(int argc, char** argv) {
         if (levelDone || (options.hasMaxMs && !(now <= options.maxMs))) break;
         useVirtualClock(now);
         while (nextEvent < events.size() && events[nextEvent].ms <= now) dispatch(events[nextEvent++]);
-        framePass(now);
+        framePass();
         lastPass = now;
     }
 
