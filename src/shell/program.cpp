@@ -31,7 +31,7 @@ void tearDownLevel() {
 
 // The early exits return without tearing down: ending the process releases
 // what was set up.
-int WinMain() {
+int gameMain() {
     for (;;) {
         startClock();
         if (platRunDialog(startDialogTemplate, startDialogProc) == 0) return 0;

@@ -51,7 +51,7 @@ TEST_F(WholeGameProbe, EveryWayOutOfPlayTearsDownInOrderAndReportsALoss) {
             if (ending == Ending::closeBox) fake.messages.push_back(PlatMessage{PlatMessageKind::close, false, 0, 0, 0, 0});
             if (ending == Ending::keyboardError) fake.pollResults = {PlatKeyResult::failed};
         };
-        EXPECT_EQ(WinMain(), 0);
+        EXPECT_EQ(gameMain(), 0);
 
         ASSERT_EQ(fake.dialogs.size(), 3u);
         EXPECT_EQ(fake.dialogs[1].resourceId, 109);

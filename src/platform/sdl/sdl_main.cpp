@@ -9,7 +9,7 @@ int main(int, char**) {
     // Ctrl-C and kill end the program as on any other system, rather than
     // arriving as a close box that plays on to the report.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    int code = WinMain();
+    int code = gameMain();
     SDL_Quit();
     return code;
 }
