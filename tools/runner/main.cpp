@@ -1,13 +1,11 @@
 // main.cpp -- wibbos-run: plays one level without a window on a virtual
 // clock, with scripted mouse and key input, through the game's own level
 // reader, mask loader, reset, simulation, commands, duties and end test.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,8 +45,24 @@ std::string currentFolder() {
 // Output paths are taken from where the runner was started, before it moves
 // into the data folder.
 std::string fromStartFolder(const std::string& path, const std::string& startFolder) {
-    if (path.empty() || path[0] == '/') return path;
-    return startFolder + "/" + path;
+    if (path.empty()) return path;
+    // An absolute path replaces the start folder (on Windows a path from the
+    // root keeps the start folder's drive).
+    return (std::filesystem::path(startFolder) / path).string();
+}
+
+// Makes a new empty folder under the system's temporary folder.
+bool makePrivateFolder(std::filesystem::path* folder) {
+    std::error_code failed;
+    std::filesystem::path base = std::filesystem::temp_directory_path(failed);
+    if (failed) return false;
+    std::random_device seed;
+    std::mt19937 names(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *folder = base / ("wibbos-run-" + std::to_string(names()));
+        if (std::filesystem::create_directory(*folder, failed)) return true;
+    }
+    return false;
 }
 
 // One message pass: the window's handling of a click, or a key changing.
@@ -96,15 +110,16 @@ bool buildTerrainMask(const std::string& picture, std::string* error) {
     std::string absolute = fromStartFolder(resolved, dataFolder);
 
     std::error_code failed;
-    std::filesystem::path quiet = std::filesystem::temp_directory_path(failed);
-    std::string pattern = (failed ? std::string("/tmp") : quiet.string()) + "/wibbos-run-XXXXXX";
-    std::vector<char> folder(pattern.begin(), pattern.end());
-    folder.push_back('\0');
-    bool created = ::mkdtemp(folder.data()) != nullptr;
-    bool moved = created && ::chdir(folder.data()) == 0;
+    std::filesystem::path folder;
+    bool created = makePrivateFolder(&folder);
+    bool moved = false;
+    if (created) {
+        std::filesystem::current_path(folder, failed);
+        moved = !failed;
+    }
     bool ok = loadTerrainMask(absolute.c_str());
     if (moved) std::filesystem::current_path(dataFolder, failed);
-    if (created) std::filesystem::remove_all(folder.data(), failed);
+    if (created) std::filesystem::remove_all(folder, failed);
     if (!ok) *error = "cannot read the map picture " + picture + ": not a 640 x 480 32-bit uncompressed TGA";
     return ok;
 }
@@ -122,8 +137,10 @@ int run(int argc, char** argv) {
     std::string startFolder = currentFolder();
     std::string statePath = fromStartFolder(options.statePath, startFolder);
     std::string maskPath = fromStartFolder(options.maskPath, startFolder);
-    if (!options.dataFolder.empty() && ::chdir(options.dataFolder.c_str()) != 0) {
-        return refuse("cannot enter the data folder " + quotable(options.dataFolder) + ": " + std::strerror(errno));
+    if (!options.dataFolder.empty()) {
+        std::error_code failed;
+        std::filesystem::current_path(options.dataFolder, failed);
+        if (failed) return refuse("cannot enter the data folder " + quotable(options.dataFolder) + ": " + failed.message());
     }
 
     // Every service call goes to the fake backend; nothing needs recording.
