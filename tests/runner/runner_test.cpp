@@ -232,7 +232,7 @@ protected:
         for (const std::string& arg : args) command += " " + commandQuoted(arg);
         std::string outPath = folder.path() + "/run.out", errPath = folder.path() + "/run.err";
         command += " >" + commandQuoted(outPath) + " 2>" + commandQuoted(errPath);
-        int raw = std::system(command.c_str());
+        int raw = std::system(commandLine(command).c_str());
         return Outcome{commandExitStatus(raw), textLines(readFile(outPath)), textLines(readFile(errPath))};
     }
     std::string replay(const std::string& name) const { return fixtures + "/replays/" + name + ".replay"; }

@@ -20,7 +20,7 @@ TEST_F(EventLogTest, LinesEndInCarriageReturnAndLineFeed) {
     logAppend("\nProgram closed. (Shut Down All Systems)");
     EXPECT_EQ(readFile("Data/log.txt"),
               "Start Wibbo:\r\nTexture Loaded successfully\r\n\r\nProgram closed. (Shut Down All Systems)\r\n");
-    EXPECT_FALSE(fileExists("data"));  // one folder, found whatever its letter case
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{"Data"});  // one folder, found whatever its letter case
 }
 
 TEST_F(EventLogTest, AppendKeepsWhatTheFileHeld) {

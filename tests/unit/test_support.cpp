@@ -1,6 +1,7 @@
 // test_support.cpp -- shared test helpers.
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +46,14 @@ std::string readFile(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::vector<std::string> entryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string tgaHeader(int width, int height, int bits) {
     std::string bytes(18, '\0');
@@ -157,6 +166,10 @@ std::string commandQuoted(const std::string& argument) {
     std::string quoted = "'";
     for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+}
+
+std::string commandLine(const std::string& command) {
+    return systemFacts().posixShell ? command : "\"" + command + "\"";
 }
 
 bool commandCarries(const std::string& argument) {

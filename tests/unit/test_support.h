@@ -29,6 +29,10 @@ private:
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// The names in a folder, sorted: shows a second folder that differs only in
+// letter case where the file system keeps two, and cannot hide one where it
+// keeps one.
+std::vector<std::string> entryNames(const std::string& folder);
 
 // The 18-byte header of an uncompressed true-colour TGA.
 std::string tgaHeader(int width, int height, int bits);
@@ -64,6 +68,8 @@ void setReadOnly(const std::string& path, bool readOnly);
 int commandExitStatus(int raw);
 // One argument of a std::system command line, quoted for this system's shell.
 std::string commandQuoted(const std::string& argument);
+// A whole command line for std::system (cmd takes the outer quotes off).
+std::string commandLine(const std::string& command);
 // Whether this system's shell can carry `argument` at all (cmd ends a command
 // at a line break and has no quoting for a double quote).
 bool commandCarries(const std::string& argument);
