@@ -154,6 +154,7 @@ TEST_F(StartDialogTest, MapListRules) {
         {"010 a b c d e f g h i", {"a", "b", "c", "d", "e", "f", "g", "h"}, 8},  // octal count
         {"5 One Two", {"One", "Two", "Two", "Two", "Two"}, 5},                   // missing names repeat the last
         {"2 Alpha Beta Gamma", {"Alpha", "Beta"}, 2},
+        {"2\nAl\x1A" "pha\nBeta\n", {"Al\x1A" "pha", "Beta"}, 2},  // Ctrl-Z is a letter like any other
         {"", {}, 0},        // no count at all
         {"many", {}, 0},
     };
