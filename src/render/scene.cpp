@@ -11,7 +11,7 @@
 #include "level/game_state.h"
 #include "render/font.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 constexpr float markerShowMs = 500.0f;

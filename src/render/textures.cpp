@@ -14,7 +14,7 @@
 #include "level/terrain_mask.h"
 #include "platform/platform.h"
 #include "render/font.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 
 TgaTexture textureSet[textureSlotCount];
 bool keepTerrainMask = false;

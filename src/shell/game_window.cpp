@@ -8,7 +8,7 @@
 
 #include "level/game_state.h"
 #include "render/textures.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 #include "ui/in_game_commands.h"
 
 namespace {

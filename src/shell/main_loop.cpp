@@ -8,8 +8,8 @@
 #include "platform/platform.h"
 #include "render/scene.h"
 #include "render/textures.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 
 namespace {

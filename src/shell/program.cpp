@@ -8,14 +8,14 @@
 #include "level/level_file.h"
 #include "platform/platform.h"
 #include "render/font.h"
-#include "shell/event_log.h"
-#include "shell/game_clock.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
+#include "services/sound_effects.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 #include "shell/music.h"
-#include "shell/sound_effects.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -52,7 +52,7 @@ int gameMain() {
         if (game.musicEnabled && !startMusic()) return 0;
         lastCountdownTick = clockStamp();
         platShowCursor(true);
-        playEffect(soundStart);
+        playEffect(soundStart, game.soundEnabled);
 
         if (!runMainLoop()) return 0;
 

@@ -9,6 +9,7 @@
 #include "probe_support.h"
 #include "render/font.h"
 #include "render/textures.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
 #include "shell/level_play.h"
 

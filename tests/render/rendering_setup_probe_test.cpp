@@ -16,10 +16,10 @@
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/event_log.h"
-#include "shell/game_clock.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 

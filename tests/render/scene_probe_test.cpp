@@ -11,7 +11,7 @@
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 struct SceneProbe : ::testing::Test {

@@ -9,9 +9,9 @@
 #include "probe_support.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 

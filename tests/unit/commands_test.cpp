@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "level/terrain_mask.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "services/sound_effects.h"
 #include "shell/level_play.h"
-#include "shell/sound_effects.h"
 #include "test_support.h"
 #include "ui/in_game_commands.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/event_log.h"
-#include "shell/keyboard.h"
+#include "services/event_log.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
 #include "test_support.h"
 

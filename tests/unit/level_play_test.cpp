@@ -3,7 +3,8 @@
 #include <climits>
 #include <vector>
 
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
 #include "test_support.h"
 

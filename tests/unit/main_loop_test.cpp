@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/fake/fake_window_hooks.h"
-#include "shell/event_log.h"
-#include "shell/game_clock.h"
-#include "shell/keyboard.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 #include "test_support.h"

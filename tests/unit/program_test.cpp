@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/event_log.h"
+#include "services/event_log.h"
 #include "test_support.h"
 #include "ui/dialogs.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/common/case_blind_files.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 TempGameFolder::TempGameFolder() {
     char pattern[] = "/tmp/wibbos-test-XXXXXX";

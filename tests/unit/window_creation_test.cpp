@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "services/event_log.h"
 #include "shell/game_window.h"
-#include "shell/event_log.h"
 #include "test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "render/textures.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 #include "test_support.h"
 
 namespace {

@@ -17,12 +17,13 @@
 #include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/platform.h"
+#include "render/scene.h"
 #include "replay_script.h"
 #include "run_report.h"
 #include "runner_options.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
-#include "render/scene.h"
 #include "ui/in_game_commands.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include "shell/program.h"
+#include "platform/platform.h"
 
 int main(int, char**) {
     SDL_SetMainReady();

@@ -1,6 +1,6 @@
 // event_log.cpp -- the event log. Every line feed is stored as CR LF on every
 // system, as the log has always been read; failures are silent.
-#include "shell/event_log.h"
+#include "services/event_log.h"
 
 #include <cstdio>
 
