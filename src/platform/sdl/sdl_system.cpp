@@ -110,6 +110,9 @@ void platMusicClose() {
     musicSession = false;
 }
 
+// ---- files --------------------------------------------------------------------
+bool platReplaceFile(const char* from, const char* to) { return replaceFileCaseBlind(from, to); }
+
 // ---- message boxes ----------------------------------------------------------
 PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons buttons, PlatIcon icon) {
     Uint32 flags = SDL_MESSAGEBOX_INFORMATION;

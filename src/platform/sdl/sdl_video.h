@@ -5,7 +5,8 @@
 #include <SDL.h>
 
 // Initialises SDL's video subsystem the first time any window, cursor or
-// keyboard service needs it; false when there is no display to talk to.
+// keyboard service needs it; false when there is no display to talk to,
+// which includes SDL's invisible drivers unless SDL_VIDEODRIVER asks for one.
 bool sdlEnsureVideo();
 
 // The game window while it exists, else null. Its id tells the window's own

@@ -53,6 +53,16 @@ bool findExactMode(int width, int height, int bitsPerPixel, SDL_DisplayMode* fou
     }
     return false;
 }
+// When no display answers, SDL falls back to drivers that draw into memory;
+// the start dialog there waits for a click that nobody can give. Those are
+// used only when SDL_VIDEODRIVER asks for a driver by name.
+bool onInvisibleDriverUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    bool invisible = SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return invisible && !(asked && *asked);
+}
 }  // namespace
 
 bool sdlEnsureVideo() {
@@ -64,6 +74,10 @@ bool sdlEnsureVideo() {
     // An interrupt or a kill ends the program as it would any other.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (onInvisibleDriverUnasked()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_EnableScreenSaver();
     videoReady = true;
     applyCursorVisibility();
