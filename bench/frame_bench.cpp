@@ -75,7 +75,7 @@ bool setUpLevelOne() {
     game = GameState{};
     game.mapNumber = 1;
     forgetRendering();
-    if (!initRendering()) return false;
+    if (!initRendering(TerrainMaskStep::readFromMap)) return false;
     glViewport(0, 0, 640, 480);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -160,7 +160,7 @@ void LevelSetUp(benchmark::State& state) {
         state.PauseTiming();
         forgetRendering();
         state.ResumeTiming();
-        if (!initRendering()) {
+        if (!initRendering(TerrainMaskStep::readFromMap)) {
             state.SkipWithError("the rendering set-up failed: is the content generated?");
             break;
         }
