@@ -14,6 +14,7 @@
 #include "level/game_state.h"
 #include "level/level_file.h"
 #include "level/terrain_mask.h"
+#include "level/text_tokens.h"
 #include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/platform.h"
@@ -137,9 +138,11 @@ int run(int argc, char** argv) {
     char levelName[64], pictureName[64];
     levelFileName(game.mapNumber, levelName, sizeof levelName);
     mapPictureName(game.mapNumber, pictureName, sizeof pictureName);
-    if (!readLevelFile(&start)) {
+    bool cut = false;
+    if (!readLevelFile(&start, &cut)) {
         return refuse(std::string("cannot open the level file ") + levelName + " in " + quotable(currentFolder()));
     }
+    if (cut) return refuse(std::string("the level file ") + levelName + " " + sizeBoundReason(textFileBound));
     useVirtualClock(0);
     resetLevel(start);
     if (!buildTerrainMask(pictureName, &error)) return refuse(error);
