@@ -96,7 +96,11 @@ int run(int argc, char** argv) {
     std::string error;
     if (!parseRunnerOptions(argc, argv, &options, &error)) {
         return refuse(error + " (usage: wibbos-run --map N [--skill 1|2] [--data DIR] [--frame-ms F] [--seed S]"
-                              " [--replay FILE] [--max-ms T] [--state FILE] [--mask FILE])");
+                              " [--replay FILE] [--max-ms T] [--state FILE] [--mask FILE] | --version)");
+    }
+    if (options.showVersion) {
+        std::printf("wibbos-run %s\n", WIBBOS_VERSION);
+        return 0;
     }
     std::vector<ReplayEvent> events;
     if (!options.replayPath.empty() && !readReplayScript(options.replayPath, &events, &error)) return refuse(error);
