@@ -15,7 +15,7 @@
 #include "level/terrain_mask.h"
 #include "platform/fake/fake_platform.h"
 #include "render/scene.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 #include "shell/level_play.h"
 #include "ui/in_game_commands.h"
 
