@@ -28,6 +28,11 @@ uint32_t platMillisecondTimer();  // wraps after 2^32 - 1 ms
 // that writes creates a missing file under the name given; a read mode never
 // creates anything. Returns null on failure, like fopen.
 FILE* platOpenFile(const char* path, const char* mode);
+// Puts the file from in the place of the file to, in one step: whoever opens
+// to finds the old file or the new one, never a mix. Both paths are looked up
+// as above; to may not exist yet. False when from is missing or the system
+// refuses, and then both files stay as they were.
+bool platReplaceFile(const char* from, const char* to);
 
 // ---- sound effects --------------------------------------------------------
 // Starts a WAV file playing and returns at once; several may sound together.

@@ -24,10 +24,10 @@ void resetForNewGame() {
     std::memset(keyboardState, 0, sizeof keyboardState);
 }
 
-bool beginLevel() {
+bool beginLevel(bool* cut) {
     resetForNewGame();
     LevelStart start;
-    if (!readLevelFile(&start)) return false;
+    if (!readLevelFile(&start, cut)) return false;
     resetLevel(start);
     return true;
 }

@@ -8,8 +8,9 @@
 void resetForNewGame();
 // A fresh game's values, the level file of game.mapNumber read for
 // game.skillLevel and the level reset at the clock's present reading. False
-// when the level file cannot be opened.
-bool beginLevel();
+// when the level file cannot be opened; cut tells, where asked, that the file
+// ran on past the text files' size bound and only its start was read.
+bool beginLevel(bool* cut = nullptr);
 // The last steps before the main loop, once the level's window (or, headless,
 // its terrain mask) and keyboard exist: the countdown's first stamp, the
 // cursor shown again and the start sound.

@@ -16,6 +16,7 @@
 #include "level/game_state.h"
 #include "level/level_file.h"
 #include "level/terrain_mask.h"
+#include "level/text_tokens.h"
 #include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/platform.h"
@@ -95,7 +96,11 @@ int run(int argc, char** argv) {
     std::string error;
     if (!parseRunnerOptions(argc, argv, &options, &error)) {
         return refuse(error + " (usage: wibbos-run --map N [--skill 1|2] [--data DIR] [--frame-ms F] [--seed S]"
-                              " [--replay FILE] [--max-ms T] [--state FILE] [--mask FILE])");
+                              " [--replay FILE] [--max-ms T] [--state FILE] [--mask FILE] | --version)");
+    }
+    if (options.showVersion) {
+        std::printf("wibbos-run %s\n", WIBBOS_VERSION);
+        return 0;
     }
     std::vector<ReplayEvent> events;
     if (!options.replayPath.empty() && !readReplayScript(options.replayPath, &events, &error)) return refuse(error);
@@ -117,12 +122,14 @@ int run(int argc, char** argv) {
     game.skillLevel = options.skillLevel;
     game.windowActive = 0;
 
+    char levelName[64];
+    levelFileName(game.mapNumber, levelName, sizeof levelName);
     useVirtualClock(0);
-    if (!beginLevel()) {
-        char levelName[64];
-        levelFileName(game.mapNumber, levelName, sizeof levelName);
+    bool cut = false;
+    if (!beginLevel(&cut)) {
         return refuse(std::string("cannot open the level file ") + levelName + " in " + quotable(currentFolder()));
     }
+    if (cut) return refuse(std::string("the level file ") + levelName + " " + sizeBoundReason(textFileBound));
     if (!buildTerrainMask(&error)) return refuse(error);
     openKeyboard();
     startPlay();
