@@ -20,8 +20,6 @@ struct WholeGameProbe : ::testing::Test {
     void freshGame() {
         resetForProbe();
         std::filesystem::remove_all("data");
-        skillChoice = 0;
-        mapCount = 0;
         writeProbeTextures();
         writeFile("Data/Maps/maplist.ini", "1 Meadow\n");
         writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");  // windowed, Trainee, no sound, no music
@@ -51,7 +49,7 @@ TEST_F(WholeGameProbe, EveryWayOutOfPlayTearsDownInOrderAndReportsALoss) {
             if (ending == Ending::closeBox) fake.messages.push_back(PlatMessage{PlatMessageKind::close, false, 0, 0, 0, 0});
             if (ending == Ending::keyboardError) fake.pollResults = {PlatKeyResult::failed};
         };
-        EXPECT_EQ(WinMain(), 0);
+        EXPECT_EQ(gameMain(), 0);
 
         ASSERT_EQ(fake.dialogs.size(), 3u);
         EXPECT_EQ(fake.dialogs[1].resourceId, 109);

@@ -545,6 +545,20 @@ TEST_F(Runner, BadArgumentsAreRefusedWithExitTwo) {
     }
 }
 
+// The version is the build's own, and asking for it plays nothing, even with a
+// level named; a bad argument next to it is still refused.
+TEST_F(Runner, VersionIsPrintedAloneAndNothingRuns) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--map", "1", "--state", "state.json", "--version"}}) {
+        Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, std::string("wibbos-run ") + WIBBOS_VERSION + "\n");
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_FALSE(std::ifstream(file("state.json")).good());
+    }
+    expectRefusal(run({"--version", "--speed", "2"}), "unknown argument '--speed'");
+}
+
 TEST_F(Runner, LevelFileOrMapPictureThatCannotBeReadIsRefused) {
     expectRefusal(run({"--map", "9"}), "Data/Maps/map9.lev");
     installLevel(folder.path(), "empty", 5, false);

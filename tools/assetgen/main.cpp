@@ -1,6 +1,6 @@
 // main.cpp -- assetgen: fills the game folder with everything the game reads.
 //   assetgen --out DIR                 the whole content of the game folder
-//   assetgen --pictures-dir DIR        the dialog pictures as BMP files
+//   assetgen --pictures-dir DIR        the dialog pictures as BMP files, the icons as PNG and .ico
 //   assetgen --pictures-source FILE    the same pictures as a C++ source
 //   assetgen --contact-sheet FILE      one PNG of every texture and map in --out DIR
 //            [--sheet-only]            ... of the folder as it is, without making it first
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content.h"
+#include "icons.h"
 #include "maps.h"
 
 int main(int argc, char** argv) {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         }
         if (!picturesDir.empty())
             step("the dialog pictures", picturesDir, [&] { return writeDialogPictures(picturesDir); });
+        if (!picturesDir.empty()) step("the icons", picturesDir, [&] { return writeIcons(picturesDir); });
         if (!picturesSource.empty())
             step("the embedded pictures source", picturesSource,
                  [&] { return writeEmbeddedPicturesSource(picturesSource); });

@@ -69,6 +69,10 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
     bool hasMap = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
+        if (flag == "--version") {
+            options->showVersion = true;
+            continue;
+        }
         static const char* const known[] = {"--map",  "--skill",  "--data",  "--frame-ms", "--seed",
                                             "--replay", "--max-ms", "--state", "--mask"};
         bool isKnown = false;
@@ -117,7 +121,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
             options->hasMaxMs = true;
         }
     }
-    if (!hasMap) {
+    if (!hasMap && !options->showVersion) {
         *error = "--map N is required";
         return false;
     }

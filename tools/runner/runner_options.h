@@ -19,6 +19,7 @@ struct RunnerOptions {
     double maxMs = 0;
     std::string statePath;       // empty: no state file
     std::string maskPath;        // empty: no mask file
+    bool showVersion = false;    // --version: print the version and run nothing
 };
 
 // Fills options from argv; on a bad argument returns false with a one-line

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/platform.h"
 #include "platform/sdl/sdl_video.h"
-#include "shell/program.h"
 
 namespace {
 // The same words as ./play's, which checks before it builds.
@@ -27,7 +27,7 @@ int main(int, char**) {
         SDL_Quit();
         return 1;
     }
-    int code = WinMain();
+    int code = gameMain();
     SDL_Quit();
     return code;
 }
