@@ -207,8 +207,13 @@ struct Outcome {
     }
     // The value of one field of the result line, as text.
     std::string field(const std::string& name) const {
-        std::string line = " " + lastLine() + " ";
-        size_t at = line.find(" " + name + "=");
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap
+        // (-Wrestrict) in a " " + string + " " chain.
+        std::string line(1, ' ');
+        line.append(lastLine()).push_back(' ');
+        std::string key(1, ' ');
+        key.append(name).push_back('=');
+        size_t at = line.find(key);
         if (at == std::string::npos) return "";
         at += name.size() + 2;
         return line.substr(at, line.find(' ', at) - at);
@@ -226,7 +231,7 @@ protected:
     // shell text put before the command (a resource limit, say).
     Outcome run(const std::vector<std::string>& args, const std::string& prefix = "") const {
         std::string command = prefix + "cd " + shellQuoted(folder.path()) + " && " + shellQuoted(WIBBOS_RUN);
-        for (const std::string& arg : args) command += " " + shellQuoted(arg);
+        for (const std::string& arg : args) command.append(1, ' ').append(shellQuoted(arg));
         std::string outPath = folder.path() + "/run.out", errPath = folder.path() + "/run.err";
         command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
         int raw = std::system(command.c_str());
