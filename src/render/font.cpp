@@ -49,11 +49,15 @@ void beginText() { glDisable(GL_DEPTH_TEST); }
 // Leaves the model-view matrix at the pen position behind the last glyph.
 // Bytes below 32 and above 127 name no list (the base is 32 below the first
 // glyph and the bytes are signed), so they draw nothing and keep the pen.
-void printText(int x, int y, const char* text) {
+void printTextFromIdentity(int x, int y, const char* text) {
     glBindTexture(GL_TEXTURE_2D, textureSet[slotFont].textureId);
-    glLoadIdentity();
     glTranslated(x, y, 0);
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_BYTE, text);
+}
+
+void printText(int x, int y, const char* text) {
+    glLoadIdentity();
+    printTextFromIdentity(x, y, text);
 }
 
 void endText() { glEnable(GL_DEPTH_TEST); }

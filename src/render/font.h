@@ -11,5 +11,8 @@ void drawText(int x, int y, const char* text);
 // beginText, stays off for every printText and comes on again at endText.
 void beginText();
 void printText(int x, int y, const char* text);
+// printText for a caller whose model-view matrix is the identity already,
+// so that it is not loaded again.
+void printTextFromIdentity(int x, int y, const char* text);
 void endText();
 void releaseFontLists();

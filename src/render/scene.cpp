@@ -108,16 +108,21 @@ void drawWibbo(Wibbo& wibbo) {
         int secondsLeft = fuseSeconds + static_cast<int>((wibbo.fuseStart - clockMs()) / 1000.0);
         char text[16];
         std::snprintf(text, sizeof text, "%i", secondsLeft);
-        drawText(x, y - 25, text);
+        // The Wibbo's quads leave the identity matrix; the next Wibbo's
+        // quads want it back after the text has moved the pen.
+        beginText();
+        printTextFromIdentity(x, y - 25, text);
+        endText();
         glLoadIdentity();
     }
 }
 
 // The HUD and the panel counts print as one run of texts, with the depth
-// test off from the first to the last.
+// test off from the first to the last. The particles leave the identity
+// matrix, so only the texts after the first need it loaded again.
 void drawHud() {
     char text[64];
-    printText(10, 10, "Wibbos (SPR)");
+    printTextFromIdentity(10, 10, "Wibbos (SPR)");
     std::snprintf(text, sizeof text, "Time Left: %3.0f", static_cast<double>(game.timeLeft));
     printText(10, 30, text);
     std::snprintf(text, sizeof text, "Rescued: %2i/%2i/%2i", game.rescuedCount, game.wibbosOut, game.wibboTotal);
