@@ -18,7 +18,7 @@
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 SDL_Window* benchWindow = nullptr;
@@ -79,7 +79,7 @@ bool setUpLevelOne() {
     game = GameState{};
     game.mapNumber = 1;
     forgetRendering();
-    if (!initRendering()) return false;
+    if (!initRendering(TerrainMaskStep::readFromMap)) return false;
     glViewport(0, 0, 640, 480);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -163,7 +163,7 @@ void LevelSetUp(benchmark::State& state) {
         state.PauseTiming();
         forgetRendering();
         state.ResumeTiming();
-        if (!initRendering()) {
+        if (!initRendering(TerrainMaskStep::readFromMap)) {
             state.SkipWithError("the rendering set-up failed: is the content generated?");
             break;
         }

@@ -14,7 +14,7 @@
 #include "reference_frame.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 // What a frame leaves behind: the colour buffer and the state the next
@@ -66,7 +66,7 @@ struct FrameEqualityProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeBlendedTextures();
-        ASSERT_TRUE(initRendering());
+        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
     }
     void TearDown() override {
         clearScene();

@@ -13,7 +13,7 @@
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 void bindSlot(int slot) { glBindTexture(GL_TEXTURE_2D, textureSet[slot].textureId); }
