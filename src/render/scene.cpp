@@ -145,6 +145,16 @@ void drawPanelCounts() {
 
 bool markerTimedOut(const Wibbo& wibbo) { return clockMs() >= wibbo.markTime + markerShowMs; }
 
+// What a frame would clear, without drawing it; called by the headless runner
+// where the frame would be drawn.
+void clearTimedOutMarkers() {
+    if (!game.wibbos) return;
+    for (int i = 0; i < game.wibboTotal; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
+    }
+}
+
 // Called by the main loop on every frame pass while the window is not
 // minimised; presenting the frame is the main loop's.
 bool renderFrame() {

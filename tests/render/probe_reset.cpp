@@ -2,14 +2,12 @@
 // probes, as a new level in a new rendering context would find them.
 #include <GL/gl.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "platform/fake/fake_window_hooks.h"
 #include "probe_support.h"
 #include "render/font.h"
 #include "render/textures.h"
-#include "services/keyboard.h"
 #include "shell/game_window.h"
 #include "shell/level_play.h"
 
@@ -22,11 +20,6 @@ void resetForProbe() {
     }
     resetGameAndFake();
     fakeClearWindowHooks();
-    keepTerrainMask = false;
-    levelDone = false;
-    f1Latch = false;
-    infoLatch = false;
-    std::memset(keyboardState, 0, sizeof keyboardState);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);

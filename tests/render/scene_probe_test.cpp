@@ -19,7 +19,7 @@ struct SceneProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeProbeTextures();
-        ASSERT_TRUE(initRendering());
+        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
         useVirtualClock(1000);
         game.timeLeft = 100;
     }

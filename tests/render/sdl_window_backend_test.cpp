@@ -33,7 +33,7 @@ struct SdlWindowBackend : ::testing::Test {
         std::filesystem::create_directories("data");
         logRestart("Start Wibbo:");
         writeProbeTextures();
-        ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false));
+        ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
         drainMessages();
     }
     void TearDown() override {

@@ -21,7 +21,7 @@ struct WindowBehaviourProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeProbeTextures();
-        ASSERT_TRUE(initRendering());
+        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
     }
     void TearDown() override {
         closeKeyboard();

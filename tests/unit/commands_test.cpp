@@ -21,7 +21,6 @@ class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameAndFake();
-        levelDone = false;
         useVirtualClock(0);
         resetLevel(LevelStart{3, 100, 200, facingRight});
         useVirtualClock(1234);
@@ -31,9 +30,7 @@ protected:
         for (int32_t& stock : game.skillStock) stock = 5;
     }
     void TearDown() override {
-        freeWibbos();
         resetGameAndFake();
-        levelDone = false;
     }
 
     static void click(int x, int y) {

@@ -3,7 +3,6 @@
 // is minimised here, so no pass draws; drawing frames, F1's new window and the
 // minimised picture are probed on a real GL context in tests/render.
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <string>
@@ -33,10 +32,6 @@ struct MainLoopTest : ::testing::Test {
         lastFpsSample = 1000;  // no frame-rate sample resets frameCount
         lastCountdownTick = 1000;
         lastArrowStep = 1000;
-        levelDone = false;
-        f1Latch = false;
-        infoLatch = false;
-        std::memset(keyboardState, 0, sizeof keyboardState);
         std::filesystem::create_directories("data");
         logRestart("Start Wibbo:");
         openKeyboard();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,70 +46,113 @@ void disc(Image& image, float cx, float cy, float r, Ink c, float strength, bool
         }
 }
 
+// Filled polygon, its edge cells blended by how much of them it covers
+// (4 x 4 samples a cell).
+void fill(Image& image, std::initializer_list<std::pair<float, float>> corners, Ink c, float strength) {
+    std::vector<std::pair<float, float>> p(corners);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (auto [x, y] : p) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    for (int y = static_cast<int>(std::floor(minY)); y <= static_cast<int>(std::ceil(maxY)); ++y)
+        for (int x = static_cast<int>(std::floor(minX)); x <= static_cast<int>(std::ceil(maxX)); ++x) {
+            int hits = 0;
+            for (int k = 0; k < 16; ++k) {
+                float sx = x + (k % 4 + 0.5f) / 4, sy = y + (k / 4 + 0.5f) / 4;
+                bool in = false;
+                for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+                    auto [xi, yi] = p[i];
+                    auto [xj, yj] = p[j];
+                    if ((yi > sy) != (yj > sy) && sx < xi + (sy - yi) / (yj - yi) * (xj - xi)) in = !in;
+                }
+                hits += in;
+            }
+            tint(image, x, y, c, strength * hits / 16.0f);
+        }
+}
+
+void box(Image& image, float x0, float y0, float x1, float y1, Ink c, float strength) {
+    fill(image, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c, strength);
+}
+
+// A solid arrowhead with its tip at (x, y), pointing along the unit (dx, dy).
 void arrowHead(Image& image, float x, float y, float dx, float dy, Ink c, float s) {
-    // dx, dy: the unit direction the arrow points in.
     float px = -dy, py = dx;
-    stroke(image, x, y, x - 6 * dx + 5 * px, y - 6 * dy + 5 * py, 2.5f, c, s);
-    stroke(image, x, y, x - 6 * dx - 5 * px, y - 6 * dy - 5 * py, 2.5f, c, s);
+    fill(image, {{x, y}, {x - 8 * dx + 6 * px, y - 8 * dy + 6 * py}, {x - 8 * dx - 6 * px, y - 8 * dy - 6 * py}}, c, s);
 }
 
 }  // namespace
 
+// Each pictogram has its own outline at a glance, so that no two can be
+// taken for each other at play size (about 30 pixels across): the stair
+// rises, the blocker spreads, the tunneler's bore runs across a block, the
+// bomb is round, the digger's shaft goes down into a floor, the umbrella is
+// a dome, the climber's arrow hooks over the top of a lone post, and the
+// nuke is the only red one. Ground is drawn half as strong as the strokes.
 void paintPanelPictogram(Image& image, int k, float cx, float cy, float s) {
-    const Ink ink{176, 188, 210};
+    const Ink ink{188, 200, 222};
+    const float ground = s * 0.5f;
     switch (k) {
-        case 0:  // a stair rising to the right
-            for (int i = 0; i < 4; ++i) {
-                float x = cx - 14 + 7 * i, y = cy + 12 - 6 * i;
-                stroke(image, x, y, x + 7, y, 2.5f, ink, s);
-                stroke(image, x + 7, y, x + 7, y - 6, 2.5f, ink, s);
+        case 0:  // bricks laid one above the other, rising to the right
+            for (int i = 0; i < 5; ++i) {
+                float x = cx - 15 + 6.5f * i, y = cy + 13 - 6.0f * i;
+                box(image, x, y - 3.5f, x + 6, y, ink, s);
             }
+            box(image, cx - 16, cy + 13, cx + 16, cy + 15.5f, ink, ground);
             break;
-        case 1:  // a figure with its arms spread
-            disc(image, cx, cy - 11, 3.5f, ink, s);
-            stroke(image, cx, cy - 6, cx, cy + 6, 3, ink, s);
-            stroke(image, cx - 11, cy - 3, cx + 11, cy - 3, 2.5f, ink, s);
-            stroke(image, cx, cy + 6, cx - 6, cy + 14, 2.5f, ink, s);
-            stroke(image, cx, cy + 6, cx + 6, cy + 14, 2.5f, ink, s);
+        case 1:  // a figure with its arms spread wide, feet planted
+            disc(image, cx, cy - 11, 4, ink, s);
+            stroke(image, cx, cy - 6, cx, cy + 5, 4, ink, s);
+            stroke(image, cx - 13, cy - 6, cx + 13, cy - 6, 3, ink, s);
+            stroke(image, cx - 13, cy - 6, cx - 13, cy - 10, 3, ink, s);
+            stroke(image, cx + 13, cy - 6, cx + 13, cy - 10, 3, ink, s);
+            stroke(image, cx, cy + 5, cx - 7, cy + 14, 3, ink, s);
+            stroke(image, cx, cy + 5, cx + 7, cy + 14, 3, ink, s);
             break;
-        case 2:  // an arrow driving into a wall
-            for (int y = static_cast<int>(cy) - 13; y <= static_cast<int>(cy) + 13; ++y)
-                for (int x = static_cast<int>(cx) + 8; x <= static_cast<int>(cx) + 13; ++x)
-                    tint(image, x, y, ink, s * (((y / 4 + (x > cx + 10)) % 2) ? 0.8f : 0.5f));
-            stroke(image, cx - 13, cy, cx + 5, cy, 3, ink, s);
-            arrowHead(image, cx + 5, cy, 1, 0, ink, s);
+        case 2:  // a bore running right through a block of ground
+            box(image, cx - 5, cy - 13, cx + 15, cy - 4, ink, ground);
+            box(image, cx - 5, cy + 4, cx + 15, cy + 13, ink, ground);
+            stroke(image, cx - 15, cy, cx + 6, cy, 3.5f, ink, s);
+            arrowHead(image, cx + 14, cy, 1, 0, ink, s);
             break;
         case 3:  // a round bomb with a lit fuse
-            disc(image, cx - 2, cy + 4, 9, ink, s);
-            stroke(image, cx + 4, cy - 3, cx + 9, cy - 11, 2, ink, s);
-            disc(image, cx + 10, cy - 13, 2.5f, {250, 200, 120}, s);
+            disc(image, cx - 2, cy + 4, 10, ink, s);
+            stroke(image, cx + 4, cy - 4, cx + 9, cy - 11, 2.5f, ink, s);
+            for (int ray = 0; ray < 4; ++ray) {
+                float a = ray * 0.785398f;
+                float ox = 4.5f * std::cos(a), oy = 4.5f * std::sin(a);
+                stroke(image, cx + 10 - ox, cy - 13 - oy, cx + 10 + ox, cy - 13 + oy, 1.5f, {255, 214, 120}, s);
+            }
             break;
-        case 4:  // an arrow going down into the ground
-            stroke(image, cx - 14, cy + 10, cx + 14, cy + 10, 2.5f, ink, s);
-            stroke(image, cx, cy - 14, cx, cy + 5, 3, ink, s);
-            arrowHead(image, cx, cy + 7, 0, 1, ink, s);
+        case 4:  // a shaft going straight down into the floor
+            box(image, cx - 15, cy - 2, cx - 4, cy + 15, ink, ground);
+            box(image, cx + 4, cy - 2, cx + 15, cy + 15, ink, ground);
+            stroke(image, cx, cy - 15, cx, cy + 5, 3.5f, ink, s);
+            arrowHead(image, cx, cy + 13, 0, 1, ink, s);
             break;
         case 5:  // an open umbrella
-            disc(image, cx, cy - 3, 13, ink, s, true);
-            stroke(image, cx, cy - 3, cx, cy + 12, 2, ink, s);
-            stroke(image, cx, cy + 12, cx - 4, cy + 12, 2, ink, s);
+            disc(image, cx, cy - 2, 14, ink, s, true);
+            stroke(image, cx, cy - 2, cx, cy + 12, 2.5f, ink, s);
+            stroke(image, cx, cy + 12, cx - 5, cy + 12, 2.5f, ink, s);
+            stroke(image, cx - 5, cy + 12, cx - 5, cy + 9, 2.5f, ink, s);
             break;
-        case 6:  // an arrow climbing a wall
-            for (int y = static_cast<int>(cy) - 15; y <= static_cast<int>(cy) + 15; ++y)
-                for (int x = static_cast<int>(cx) + 5; x <= static_cast<int>(cx) + 10; ++x)
-                    tint(image, x, y, ink, s * (((y / 4 + (x > cx + 7)) % 2) ? 0.8f : 0.5f));
-            stroke(image, cx - 3, cy + 14, cx - 3, cy - 8, 3, ink, s);
-            arrowHead(image, cx - 3, cy - 10, 0, -1, ink, s);
+        case 6:  // a tall post, and an arrow up its face and over its top
+            box(image, cx + 1, cy - 8, cx + 9, cy + 15, ink, ground);
+            stroke(image, cx - 6, cy + 14, cx - 6, cy - 9, 3.5f, ink, s);
+            stroke(image, cx - 6, cy - 9, cx - 3, cy - 13, 3.5f, ink, s);
+            stroke(image, cx - 3, cy - 13, cx + 6, cy - 13, 3.5f, ink, s);
+            arrowHead(image, cx + 14, cy - 13, 1, 0, ink, s);
             break;
         default:  // the nuke: a mushroom cloud
-            disc(image, cx, cy - 6, 10, {220, 120, 96}, s);
-            stroke(image, cx, cy, cx, cy + 11, 6, {220, 120, 96}, s);
-            stroke(image, cx - 12, cy + 13, cx + 12, cy + 13, 3, {220, 120, 96}, s);
+            disc(image, cx, cy - 6, 11, {232, 122, 96}, s);
+            stroke(image, cx, cy, cx, cy + 11, 7, {232, 122, 96}, s);
+            stroke(image, cx - 13, cy + 13, cx + 13, cy + 13, 3.5f, {232, 122, 96}, s);
             break;
     }
 }
 
 void paintPanelPictograms(Image& map) {
     // Dim, so the white count printed over each button stays the first thing read.
-    for (int k = 0; k < panelPictogramCount; ++k) paintPanelPictogram(map, k, 201 + 50 * k + 21.0f, 50, 0.6f);
+    for (int k = 0; k < panelPictogramCount; ++k) paintPanelPictogram(map, k, 201 + 50 * k + 21.0f, 50, 0.7f);
 }

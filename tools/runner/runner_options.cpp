@@ -60,6 +60,10 @@ std::string quotable(const std::string& text) {
     return quoted;
 }
 
+std::string sizeBoundReason(long bound) {
+    return "runs on past " + std::to_string(bound) + " bytes, far more than any real one holds";
+}
+
 bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions* options, std::string* error) {
     std::set<std::string> seen;
     bool hasMap = false;
@@ -102,6 +106,8 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
         } else if (flag == "--frame-ms") {
             if (!parsePlainDecimal(value, &options->frameMs) || !(options->frameMs > 0))
                 return bad("not a positive decimal number");
+            // Below this a level's ten minutes would take billions of passes.
+            if (options->frameMs < smallestFrameMs) return bad("below the smallest frame time, 0.01 ms");
         } else if (flag == "--seed") {
             uint64_t seed;
             if (!parseUnsigned(value, 0xFFFFFFFFu, &seed)) return bad("not a whole number from 0 to 4294967295");

@@ -13,3 +13,7 @@ bool sdlEnsureVideo();
 // events from those of a dialog or of a window already destroyed.
 SDL_Window* sdlGameWindow();
 Uint32 sdlGameWindowId();
+
+// Gives a window the program's icon 128, as the game window and the dialogs
+// show it; nothing when the program carries no pictures.
+void sdlSetProgramIcon(SDL_Window* window);

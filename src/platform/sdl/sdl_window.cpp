@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
+#include "platform/sdl/embedded_pictures.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace {
@@ -64,6 +65,22 @@ bool onInvisibleDriverUnasked() {
     return invisible && !(asked && *asked);
 }
 }  // namespace
+
+void sdlSetProgramIcon(SDL_Window* target) {
+#ifdef WIBBOS_EMBEDDED_PICTURES
+    const EmbeddedPicture* icon = findEmbeddedPicture(128);
+    if (!target || !icon || !icon->pixels || (icon->channels != 3 && icon->channels != 4)) return;
+    Uint32 format = icon->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(icon->pixels), icon->width, icon->height,
+                                           icon->channels * 8, icon->width * icon->channels, format);
+    if (!surface) return;
+    SDL_SetWindowIcon(target, surface);
+    SDL_FreeSurface(surface);
+#else
+    (void)target;  // a program built without its pictures keeps the system's icon
+#endif
+}
 
 bool sdlEnsureVideo() {
     if (videoReady) return true;
@@ -130,6 +147,7 @@ bool platCreateWindow(const char* title, int width, int height, bool fullscreen)
     window = SDL_CreateWindow(title, 0, 0, width, height, flags);
     if (!window) return false;
     windowId = SDL_GetWindowID(window);
+    sdlSetProgramIcon(window);
     if (fullscreen && displayModeChanged) SDL_SetWindowDisplayMode(window, &fullscreenMode);
     if (crosshair) SDL_SetCursor(crosshair);
     return true;
