@@ -9,6 +9,7 @@ wibbos_packages=(
   libgtest-dev libbenchmark-dev
   libx11-dev xvfb xdotool imagemagick x11-utils xauth
   clang libclang-rt-14-dev
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream
 )
 
 wibbos_install_packages() {
