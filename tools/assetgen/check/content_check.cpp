@@ -1,6 +1,7 @@
 // content_check.cpp -- reads a game folder made by assetgen the way the game
 // will and reports every file that would fail it: textures, font sheet,
-// sounds, music list and tracks, dialog pictures and help page. With a
+// sounds, music list and tracks, dialog pictures and the help page with its
+// pictures and level list. With a
 // second folder it also requires both to be byte for byte the same.
 //   assetgen_check GAME_DIR [SECOND_GAME_DIR]
 #include <algorithm>
@@ -322,8 +323,29 @@ void checkPictures(const std::string& dir) {
 void checkHelp(const std::string& game) {
     std::string page = readAll(game + "/help/index.htm");
     for (const char* word : {"<html", "</html>", "Builder", "Blocker", "Tunneler", "Bomber", "Digger", "Floater",
-                             "Climber", "F1", "Escape", "Trainee", "Expert", "wibbos-run", "maplist.ini", "alpha"})
+                             "Climber", "F1", "Escape", "Trainee", "Expert", "wibbos-run", "maplist.ini", "alpha",
+                             "nuke"})
         if (page.find(word) == std::string::npos) fail(std::string("help/index.htm: says nothing of ") + word);
+    // Every picture the page names beside it is there and is a PNG, and the
+    // panel's eight buttons are among them.
+    std::vector<std::string> pictures;
+    for (size_t at = page.find("src=\""); at != std::string::npos; at = page.find("src=\"", at + 1)) {
+        std::string source = page.substr(at + 5, page.find('"', at + 5) - at - 5);
+        if (source.compare(0, 5, "data:") == 0) continue;
+        pictures.push_back(source);
+        if (readAll(game + "/help/" + source).compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+            fail("help/index.htm: shows " + source + ", which is missing or not a PNG");
+    }
+    for (const char* button : {"builder", "blocker", "tunneler", "bomber", "digger", "floater", "climber", "nuke"})
+        if (std::find(pictures.begin(), pictures.end(), std::string("panel_") + button + ".png") == pictures.end())
+            fail(std::string("help/index.htm: does not show the panel's ") + button + " button");
+    // The page lists the levels the start dialog lists.
+    std::ifstream list(game + "/Data/Maps/maplist.ini");
+    int count = 0;
+    list >> count;
+    for (std::string name; count-- > 0 && list >> name;)
+        if (page.find("<code>" + name + "</code>") == std::string::npos)
+            fail("help/index.htm: the level list lacks " + name);
 }
 
 void checkSame(const std::string& a, const std::string& b) {
