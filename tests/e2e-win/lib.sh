@@ -28,7 +28,11 @@ if [ -z "${WINEPREFIX:-}" ]; then
 fi
 
 e2e_cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+    kill "$game_pid" 2>/dev/null || true
+    sleep 0.5
+    kill -9 "$game_pid" 2>/dev/null || true
+  fi
   [ -n "$own_wine" ] && wibbos_stop_wine
   cd /
   rm -rf "$work"
@@ -151,8 +155,15 @@ snap_window() {
 }
 
 # Answers the message box titled $1 with the key $2 (Return is its default).
+# Under Wine the box takes the focus itself; the native program's boxes need
+# it handed over (focus_boxes=1), there being no window manager to do it.
 answer_box() {
-  wait_window "$1" 10 >/dev/null
+  local id
+  id=$(wait_window "$1" 10)
+  if [ -n "${focus_boxes:-}" ]; then
+    xdotool windowfocus "$id"
+    sleep 0.2
+  fi
   key "$2"
   wait_gone "$1" 10
 }
