@@ -34,6 +34,11 @@ e2e_cleanup() {
     kill -9 "$game_pid" 2>/dev/null || true
   fi
   [ -n "$own_wine" ] && wibbos_stop_wine
+  if [ -n "${screen_prefix:-}" ]; then
+    WINEPREFIX=$screen_prefix wineserver -k >/dev/null 2>&1 </dev/null || true
+    WINEPREFIX=$screen_prefix wineserver -w >/dev/null 2>&1 </dev/null || true
+  fi
+  [ -n "${screen_xvfb_pid:-}" ] && kill "$screen_xvfb_pid" 2>/dev/null
   cd /
   rm -rf "$work"
 }
@@ -202,3 +207,38 @@ expect_game_window() {
 
 # The number of log lines that are exactly $1.
 log_lines() { tr -d '\r' <Data/log.txt | grep -cx "$1" || true; }
+
+# Moves the test onto an X display of its own with the one screen $1 (such as
+# 640x480x16), and a Wine of its own on it: Wine takes the display's modes
+# from the display its prefix first ran on. The prefix is a copy of the
+# running one, which is quicker than making a new one.
+own_screen() {
+  local n
+  for n in $(seq 150 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+    screen_xvfb_pid=$!
+    local t
+    for t in $(seq 50); do
+      xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+    kill "$screen_xvfb_pid" 2>/dev/null
+    screen_xvfb_pid=""
+  done
+  [ -n "$screen_xvfb_pid" ] || fail "could not start a display with the screen $1"
+  export DISPLAY=":$n"
+  cp -a "$WINEPREFIX" "$work/prefix"
+  screen_prefix=$work/prefix
+  export WINEPREFIX=$screen_prefix
+  wineserver -p >/dev/null 2>&1 </dev/null
+  wine cmd /c exit 0 >/dev/null 2>&1 </dev/null || fail "Wine does not start on the display with the screen $1"
+}
+
+# The red pixels of the count above panel button $2 (1 to 8) in picture $1:
+# the chosen skill's count is drawn in red.
+red_count_pixels() {
+  convert "$1" -crop "44x20+$((150 + 50 * $2))+6" +repage -fx '(r>0.6 && g<0.35 && b<0.35)' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
