@@ -14,7 +14,7 @@
 #include "level/game_state.h"
 #include "level/terrain_mask.h"
 #include "platform/fake/fake_platform.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 #include "sim/particles.h"
 #include "sim/wibbo_update.h"
 

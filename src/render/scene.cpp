@@ -11,7 +11,7 @@
 #include "level/game_state.h"
 #include "render/font.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 constexpr float markerShowMs = 500.0f;
@@ -144,6 +144,16 @@ void drawPanelCounts() {
 }  // namespace
 
 bool markerTimedOut(const Wibbo& wibbo) { return clockMs() >= wibbo.markTime + markerShowMs; }
+
+// What a frame would clear, without drawing it; called by the headless runner
+// where the frame would be drawn.
+void clearTimedOutMarkers() {
+    if (!game.wibbos) return;
+    for (int i = 0; i < game.wibboTotal; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
+    }
+}
 
 // Called by the main loop on every frame pass while the window is not
 // minimised; presenting the frame is the main loop's.

@@ -20,8 +20,6 @@ struct WholeGameProbe : ::testing::Test {
     void freshGame() {
         resetForProbe();
         std::filesystem::remove_all("data");
-        skillChoice = 0;
-        mapCount = 0;
         writeProbeTextures();
         writeFile("Data/Maps/maplist.ini", "1 Meadow\n");
         writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");  // windowed, Trainee, no sound, no music

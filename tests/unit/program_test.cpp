@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/event_log.h"
+#include "services/event_log.h"
 #include "test_support.h"
 #include "ui/dialogs.h"
 
@@ -15,8 +15,6 @@ struct ProgramTest : ::testing::Test {
     TempGameFolder folder;
     void SetUp() override {
         resetGameAndFake();
-        skillChoice = 0;
-        mapCount = 0;
         std::filesystem::create_directories("Data/Maps");
         writeFile("Data/Maps/maplist.ini", "2 Meadow Cliffs\n");
         writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");

@@ -11,8 +11,6 @@ struct StartDialogTest : ::testing::Test {
     TempGameFolder folder;
     void SetUp() override {
         resetGameAndFake();
-        skillChoice = 0;
-        mapCount = 0;
         std::filesystem::create_directories("Data/Maps");  // the game folder's spelling
     }
 

@@ -1,6 +1,6 @@
 // main.cpp -- assetgen: fills the game folder with everything the game reads.
 //   assetgen --out DIR                 the whole content of the game folder
-//   assetgen --pictures-dir DIR        the dialog pictures as BMP files
+//   assetgen --pictures-dir DIR        the dialog pictures as BMP files, the icons as PNG and .ico
 //   assetgen --pictures-source FILE    the same pictures as a C++ source
 //   assetgen --contact-sheet FILE      one PNG of every texture and map in --out DIR
 //            [--sheet-only]            ... of the folder as it is, without making it first
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content.h"
+#include "icons.h"
 #include "maps.h"
 
 int main(int argc, char** argv) {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         step(writeHelpPage(out), "the help page");
     }
     if (!picturesDir.empty()) step(writeDialogPictures(picturesDir), "the dialog pictures");
+    if (!picturesDir.empty()) step(writeIcons(picturesDir), "the icons");
     if (!picturesSource.empty()) step(writeEmbeddedPicturesSource(picturesSource), "the embedded pictures source");
     if (!contactSheet.empty()) step(writeContactSheet(contactSheet, out), "the contact sheet");
     return ok ? 0 : 1;
