@@ -21,10 +21,16 @@ void readSettingsNumbers(FILE* file, SettingsNumbers* numbers) {
     readInteger(reader, &numbers->sound);
 }
 
-void writeSettingsNumbers(const SettingsNumbers& numbers) {
-    FILE* file = platOpenFile(settingsWriteName, "wb");
-    if (!file) return;
-    std::fprintf(file, "%d\n%d\n%d\n%d\n", static_cast<int>(numbers.fullscreen), static_cast<int>(numbers.skillChoice),
-                 static_cast<int>(numbers.music), static_cast<int>(numbers.sound));
-    std::fclose(file);
+// The new file is written whole beside the old one and only then put in its
+// place, so a kill or a full disk at any moment leaves the player's last
+// choices or the new ones, never an empty or half file.
+bool writeSettingsNumbers(const SettingsNumbers& numbers) {
+    FILE* file = platOpenFile(settingsTemporaryName, "wb");
+    if (!file) return false;
+    bool written = std::fprintf(file, "%d\n%d\n%d\n%d\n", static_cast<int>(numbers.fullscreen),
+                                static_cast<int>(numbers.skillChoice), static_cast<int>(numbers.music),
+                                static_cast<int>(numbers.sound)) > 0;
+    written = std::fflush(file) == 0 && written && !std::ferror(file);
+    written = std::fclose(file) == 0 && written;
+    return written && platReplaceFile(settingsTemporaryName, settingsWriteName);
 }

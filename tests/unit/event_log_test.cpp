@@ -1,5 +1,5 @@
 // The event log: CR LF line ends, restart and append, silent failures.
-#include "shell/event_log.h"
+#include "services/event_log.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/common/case_blind_files.h"
-#include "shell/sound_effects.h"
+#include "services/sound_effects.h"
 #include "test_support.h"
 
 namespace {
@@ -56,11 +56,11 @@ TEST_F(FilesTest, ExistingFileIsReusedWhateverTheCaseOfTheRequest) {
 
 TEST_F(FilesTest, EffectsSoundOnlyWhileSwitchedOn) {
     game.soundEnabled = 0;
-    playEffect(soundBomb);
+    playEffect(soundBomb, game.soundEnabled);
     EXPECT_EQ(fakeCallCount("platPlayWave"), 0);
     game.soundEnabled = 1;
-    playEffect(soundBomb);
-    playEffect(soundSplash);
+    playEffect(soundBomb, game.soundEnabled);
+    playEffect(soundSplash, game.soundEnabled);
     EXPECT_EQ(fake.calls, (std::vector<std::string>{"platPlayWave Data/sounds/bomb.wav",
                                                     "platPlayWave Data/sounds/splash.wav"}));
 }

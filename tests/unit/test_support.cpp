@@ -10,7 +10,8 @@
 #include <sstream>
 
 #include "platform/common/case_blind_files.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "shell/level_setup.h"
 
 TempGameFolder::TempGameFolder() {
     std::filesystem::path base = std::filesystem::temp_directory_path();
@@ -81,8 +82,7 @@ std::string makeTga(int width, int height, int bits, unsigned char (*alphaAt)(in
 }
 
 void resetGameAndFake() {
-    delete[] game.wibbos;
-    game = GameState{};
+    resetToProgramStart();
     fakeReset();
     useRealClock();
 }

@@ -40,7 +40,8 @@ std::string tgaHeader(int width, int height, int bits);
 // alpha from the function; rows stored bottom-up, as the game reads them.
 std::string makeTga(int width, int height, int bits, unsigned char (*alphaAt)(int x, int y));
 
-// Puts the game state and the fake backend back to the program's start.
+// Puts every value the game keeps (resetToProgramStart) and the fake backend
+// back to the program's start, on the real clock.
 void resetGameAndFake();
 
 // The lines of the event log ("data/log.txt" whatever its folder's letter

@@ -53,9 +53,15 @@ Image stair() {
     return image;
 }
 
-// Dug-out ground, stretched over 10 x 11 dig steps and 16 x 16 craters:
-// dark earth, deepest in shadow under its top edge, fading out all round so
-// that overlapping holes merge into one shaft or tunnel.
+// Dug-out ground, stretched over 10 x 11 dig steps and 16 x 16 craters. The
+// same picture lands on earth, rock and ice and, where a digger went through
+// open air, on sky, cave and night backdrops, so it must not look like any
+// of them: a deep, cool shadow (never earth-brown) that darkens what it lies
+// on, with a lit lip along its lower rim that stays visible on the dark
+// backdrops. Only the lower rim is lit: a tunnel's and a shaft's next bite
+// covers the previous bite's inside, so a lit top or side would leave
+// stripes, while the lower rims of a tunnel line up into its floor and a
+// shaft keeps only the lip of its last bite.
 Image hole() {
     constexpr int side = 16;
     Image image = makeImage(side, side);
@@ -64,20 +70,34 @@ Image hole() {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>((seed >> 8) & 0xFFFF) / 65535.0f;
     };
+    auto smooth = [](float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
+            // v grows downward over the picture as it shows on screen.
             float u = (x + 0.5f) / side * 2 - 1, v = (y + 0.5f) / side * 2 - 1;
-            // A disc like the bite and the crater it stands for: solid inside,
-            // soft over its outer quarter.
             float d = std::sqrt(u * u + v * v);
-            float edge = std::clamp((1.02f - d) / 0.27f, 0.0f, 1.0f);
-            float alpha = edge * edge * (3 - 2 * edge) * 0.94f;
-            float depth = 0.55f + 0.45f * (v + 1) / 2;  // lighter towards the floor
-            float grain = 0.85f + 0.3f * noise();
-            auto channel = [&](float base) {
-                return static_cast<uint8_t>(std::clamp(base * depth * grain, 0.0f, 255.0f));
-            };
-            pixelAt(image, x, y) = {channel(58), channel(38), channel(26), static_cast<uint8_t>(alpha * 255 + 0.5f)};
+            float body = smooth((1.0f - d) / 0.3f);
+            float grain = 0.9f + 0.2f * noise();
+            // Darkest under the overhang, a little lighter towards the floor.
+            float fall = (v + 1) / 2;
+            float r = (12 + 20 * fall) * grain, g = (11 + 16 * fall) * grain, b = (18 + 16 * fall) * grain;
+            // Half as deep at the top as from the middle down: a tunnel's
+            // whole height still shows open in a wall (three bites overlap on
+            // every column), yet a tunneler's run over open floor, which only
+            // scrapes the floor's top row, reads as a groove with a shadow
+            // fading upward rather than as a block standing in the sky.
+            float alpha = body * (0.45f + 0.45f * smooth((v + 0.6f) / 1.0f));
+            // The lip: the lower rim, widest straight under the centre.
+            float lip = smooth((d - 0.6f) / 0.12f) * smooth((0.98f - d) / 0.1f) * smooth((v - 0.3f) / 0.35f);
+            r += (178 - r) * lip;
+            g += (152 - g) * lip;
+            b += (120 - b) * lip;
+            alpha = std::max(alpha, lip * 0.9f);
+            auto channel = [](float c) { return static_cast<uint8_t>(std::clamp(c, 0.0f, 255.0f)); };
+            pixelAt(image, x, y) = {channel(r), channel(g), channel(b), static_cast<uint8_t>(alpha * 255 + 0.5f)};
         }
     return image;
 }
