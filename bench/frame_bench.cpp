@@ -1,21 +1,24 @@
-// frame_bench.cpp -- cost of one frame at the largest scene the tables allow
-// (300 stairs, 300 holes, 100 Wibbos with markers and countdowns, 30 x 50
-// particles) beside the floor frame (clear, the playfield quad, swap), and of
-// the rendering set-up (20 textures with mipmaps, the mask, the font lists).
-// They draw into a hidden window's GL context of their own, with the content
-// of the game folder.
+// frame_bench.cpp -- cost of one frame of the largest, the typical and the
+// post-nuke scene, each taking turns with the floor frame (clear, the
+// playfield quad, swap) in the same run, and of the rendering set-up (20
+// textures with mipmaps, the mask, the font lists). They draw into a hidden
+// window's GL context of their own, with the content of the game folder.
 #include <SDL.h>
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
+#include "alloc_counter.h"
+#include "frame_scenes.h"
 #include "level/game_state.h"
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 SDL_Window* benchWindow = nullptr;
@@ -72,10 +75,11 @@ void forgetRendering() {
 }
 
 bool setUpLevelOne() {
+    clearScene();
     game = GameState{};
     game.mapNumber = 1;
     forgetRendering();
-    if (!initRendering()) return false;
+    if (!initRendering(TerrainMaskStep::readFromMap)) return false;
     glViewport(0, 0, 640, 480);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -85,72 +89,71 @@ bool setUpLevelOne() {
     return true;
 }
 
-void fillLargestScene() {
-    for (int i = 0; i < maxStairs; ++i) appendStair(1, 100 + i % 400, 150 + i / 4);
-    for (int i = 0; i < maxHoles; ++i) appendHole(20 + i, 300, 30 + i, 320);
-    delete[] game.wibbos;
-    game.wibboTotal = 100;
-    game.wibbos = new Wibbo[100]();
-    for (int i = 0; i < 100; ++i) {
-        Wibbo& w = game.wibbos[i];
-        w.active = 1;
-        w.x = 40 + 5 * i;
-        w.y = 380;
-        w.direction = i % 2 ? facingLeft : facingRight;
-        w.job = i % 6 == 4 ? jobWalker : i % 6;
-        w.animFrame = i % 2;
-        w.marked = 1;
-        w.markTime = 1e9f;  // the markers stay for every frame
-        w.bombArmed = 1;
-        w.fuseStart = 0;
-    }
-    for (ParticleEmitter& emitter : game.particleEmitters) {
-        emitter.active = 1;
-        for (int k = 0; k < particlesPerEmitter; ++k)
-            emitter.particles[k] = Particle{1, 1.0f, 0.5f, 0.2f, 10.0f * k, 8.0f * k, 0, 0};
-    }
-    game.arrowX = 70;
-    game.arrowY = 300;
-    game.arrowHalfSize = 15;
-    game.showInfo = 1;
+// The floor frame: what every frame costs at the least (the clear, the
+// playfield quad and the swap), drawn by hand beside the game's frame.
+void floorFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glBindTexture(GL_TEXTURE_2D, textureSet[slotMap].textureId);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2i(0, 480);
+    glTexCoord2f(1, 0);
+    glVertex2i(640, 480);
+    glTexCoord2f(1, 1);
+    glVertex2i(640, 0);
+    glTexCoord2f(0, 1);
+    glVertex2i(0, 0);
+    glEnd();
 }
 
-void FloorFrame(benchmark::State& state) {
-    if (!readyToDraw(state) || !setUpLevelOne()) return;
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glLoadIdentity();
-        glBindTexture(GL_TEXTURE_2D, textureSet[slotMap].textureId);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0);
-        glVertex2i(0, 480);
-        glTexCoord2f(1, 0);
-        glVertex2i(640, 480);
-        glTexCoord2f(1, 1);
-        glVertex2i(640, 0);
-        glTexCoord2f(0, 1);
-        glVertex2i(0, 0);
-        glEnd();
-        SDL_GL_SwapWindow(benchWindow);
-    }
+// Seconds one frame took to the end of its swap, the picture finished.
+template <typename Draw>
+double timedFrame(Draw draw) {
+    auto start = std::chrono::steady_clock::now();
+    draw();
+    SDL_GL_SwapWindow(benchWindow);
     glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(FloorFrame)->Unit(benchmark::kMicrosecond);
 
-void LargestFrame(benchmark::State& state) {
+// The floor frame and the scene's frame take turns, so that both meet the
+// same load of a shared machine; the time reported is the scene's frame,
+// and ratio_to_floor is its time over the floor's in the same run. allocs
+// counts the heap allocations made inside the game's frames.
+void FrameAgainstFloor(benchmark::State& state, void (*fillScene)()) {
     if (!readyToDraw(state) || !setUpLevelOne()) return;
-    fillLargestScene();
-    useVirtualClock(2500);
-    for (auto _ : state) {
+    fillScene();
+    for (int warm = 0; warm < 5; ++warm) timedFrame(renderFrame), timedFrame(floorFrame);
+    double floorSeconds = 0, sceneSeconds = 0;
+    std::size_t allocs = 0;
+    bool floorFirst = true;
+    auto sceneFrame = [&allocs] {
+        std::size_t before = heapAllocations;
         renderFrame();
-        SDL_GL_SwapWindow(benchWindow);
+        allocs += heapAllocations - before;
+    };
+    for (auto _ : state) {
+        double floor = 0, scene = 0;
+        if (floorFirst) floor = timedFrame(floorFrame);
+        scene = timedFrame(sceneFrame);
+        if (!floorFirst) floor = timedFrame(floorFrame);
+        floorFirst = !floorFirst;
+        floorSeconds += floor;
+        sceneSeconds += scene;
+        state.SetIterationTime(scene);
     }
-    glFinish();
+    double frames = static_cast<double>(state.iterations());
+    state.counters["ratio_to_floor"] = floorSeconds > 0 ? sceneSeconds / floorSeconds : 0;
+    state.counters["floor_us"] = frames > 0 ? 1e6 * floorSeconds / frames : 0;
+    state.counters["fps"] = sceneSeconds > 0 ? frames / sceneSeconds : 0;
+    state.counters["allocs"] = static_cast<double>(allocs);
     useRealClock();
-    delete[] game.wibbos;
-    game.wibbos = nullptr;
+    clearScene();
 }
-BENCHMARK(LargestFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameAgainstFloor, largest, fillLargestScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameAgainstFloor, typical, fillTypicalScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameAgainstFloor, post_nuke, fillPostNukeScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void LevelSetUp(benchmark::State& state) {
     if (!readyToDraw(state)) return;
@@ -160,7 +163,7 @@ void LevelSetUp(benchmark::State& state) {
         state.PauseTiming();
         forgetRendering();
         state.ResumeTiming();
-        if (!initRendering()) {
+        if (!initRendering(TerrainMaskStep::readFromMap)) {
             state.SkipWithError("the rendering set-up failed: is the content generated?");
             break;
         }

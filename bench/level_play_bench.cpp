@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "level/game_state.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 #include "shell/level_play.h"
 #include "ui/in_game_commands.h"
 

@@ -8,6 +8,8 @@ wibbos_packages=(
   libfreetype-dev fonts-dejavu-core libvorbis-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   libx11-dev xvfb xdotool imagemagick x11-utils xauth
+  clang libclang-rt-14-dev
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream
 )
 
 wibbos_install_packages() {
@@ -23,11 +25,20 @@ wibbos_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 }
 
-# Configures and builds one build folder: wibbos_build DIR [cmake options...]
+# Configures and builds one build folder, everything or only the targets
+# named after "--": wibbos_build DIR [cmake options...] [-- targets...]
 wibbos_build() {
   local dir=$1; shift
-  cmake -S "$wibbos_root" -B "$wibbos_root/$dir" "$@" >/dev/null || return 1
-  cmake --build "$wibbos_root/$dir" -j "$(nproc)" || return 1
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  targets=("$@")
+  cmake -S "$wibbos_root" -B "$wibbos_root/$dir" "${options[@]}" >/dev/null || return 1
+  if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$wibbos_root/$dir" -j "$(nproc)" --target "${targets[@]}" || return 1
+  else
+    cmake --build "$wibbos_root/$dir" -j "$(nproc)" || return 1
+  fi
 }
 
 wibbos_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -33,11 +33,12 @@ void readPair(TokenReader& reader, bool expert, T* target, ReadFn readValue) {
 }
 }  // namespace
 
-bool readLevelFile(LevelStart* start) {
+bool readLevelFile(LevelStart* start, bool* cut) {
     char name[64];
     levelFileName(game.mapNumber, name, sizeof name);
     *start = LevelStart{0, 0, 0, 0};
-    FILE* file = platOpenFile(name, "r");
+    // Binary: every system reads the same bytes (no line-end change, no stop at Ctrl-Z).
+    FILE* file = platOpenFile(name, "rb");
     if (!file) return false;
     TokenReader reader = tokenReader(file);
     bool expert = game.skillLevel == 2;
@@ -47,6 +48,7 @@ bool readLevelFile(LevelStart* start) {
 
     skipToken(reader);
     readInteger(reader, &start->wibboCount);
+    if (start->wibboCount > maxWibboCount) start->wibboCount = maxWibboCount;
     readInteger(reader, &game.rescueQuota);
 
     skipToken(reader);
@@ -66,6 +68,7 @@ bool readLevelFile(LevelStart* start) {
 
     for (int skill = 0; skill < skillCount; ++skill) readPair(reader, expert, &game.skillStock[skill], readInteger);
 
+    if (cut) *cut = reader.cut;
     std::fclose(file);
     return true;
 }

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "platform/platform.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 
 namespace {
 const unsigned char tgaFixedHeader[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -9,7 +9,13 @@
 namespace {
 int next(TokenReader& r) {
     if (r.pushbackCount > 0) return r.pushback[--r.pushbackCount];
-    return std::fgetc(r.file);
+    if (r.bytesLeft == 0) {
+        r.cut = r.cut || std::fgetc(r.file) != EOF;
+        return EOF;
+    }
+    int c = std::fgetc(r.file);
+    if (c != EOF) --r.bytesLeft;
+    return c;
 }
 
 void putBack(TokenReader& r, int c) {
@@ -39,7 +45,7 @@ bool fail(TokenReader& r) {
 }
 }  // namespace
 
-TokenReader tokenReader(FILE* file) { return TokenReader{file, file == nullptr, {}, 0}; }
+TokenReader tokenReader(FILE* file) { return TokenReader{file, file == nullptr, {}, 0, textFileBound, false}; }
 
 bool readInteger(TokenReader& r, int32_t* target) {
     if (r.failed) return false;

@@ -1,18 +1,25 @@
 // text_tokens.h -- the reader of the game's small text files (level file,
 // music list, settings, map list): white-space separated tokens, integers
 // taking their base from their prefix, and a failure that sticks: after the
-// first read that fails, no read stores anything.
+// first read that fails, no read stores anything. Reading stops at a size
+// bound, so no file keeps a reader busy for ever.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+// No real file of these comes near this size; an endless input (a device,
+// a runaway file) reads as if it ended here.
+constexpr long textFileBound = 1L << 20;
+
 struct TokenReader {
     FILE* file;
     bool failed;
     int pushback[4];   // characters looked at and put back, last on top
     int pushbackCount;
+    long bytesLeft;    // of textFileBound
+    bool cut;          // the file went on past the bound
 };
 
 TokenReader tokenReader(FILE* file);

@@ -1,12 +1,19 @@
 // platform.h -- every service the game asks of the system, grouped by service.
 // The game calls only these (and OpenGL/GLU); each backend folder implements
 // them once: sdl/ for Linux and other SDL2 systems, fake/ for tests and the
-// headless runner. Backends never call back into game code: the game pulls
-// plain records (messages, key states) and handles them itself.
+// headless runner. Backends call the game at two points only: the process
+// entry calls gameMain, and a running dialog calls the dialog procedure it was
+// given. Everything else the game pulls as plain records (messages, key
+// states) and handles itself.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+
+// ---- what the game gives the backends -----------------------------------------
+// The game's entry, called once by the backend's process entry (main on SDL,
+// the real WinMain on Windows); returns the exit code, 0 on every path.
+int gameMain();
 
 // ---- performance counter -------------------------------------------------
 // False when the system has no high-resolution counter; the clock then falls
@@ -21,6 +28,11 @@ uint32_t platMillisecondTimer();  // wraps after 2^32 - 1 ms
 // that writes creates a missing file under the name given; a read mode never
 // creates anything. Returns null on failure, like fopen.
 FILE* platOpenFile(const char* path, const char* mode);
+// Puts the file from in the place of the file to, in one step: whoever opens
+// to finds the old file or the new one, never a mix. Both paths are looked up
+// as above; to may not exist yet. False when from is missing or the system
+// refuses, and then both files stay as they were.
+bool platReplaceFile(const char* from, const char* to);
 
 // ---- sound effects --------------------------------------------------------
 // Starts a WAV file playing and returns at once; several may sound together.
@@ -63,6 +75,8 @@ bool platMakeGlContextCurrent();
 bool platReleaseGlContext();
 void platShowWindow();  // shown, in front, with the keyboard focus
 void platSwapBuffers();
+// A counter, as the system's own is: each call adds or takes one, and the
+// cursor shows while the count is 0 or more. Two hides need two shows.
 void platShowCursor(bool shown);
 
 // ---- window messages -------------------------------------------------------
@@ -133,14 +147,18 @@ struct DialogTemplate {
     int resourceId;         // 101, 105, 109
     const char* caption;
     int width, height;      // dialog units
-    bool hasSystemMenu;     // close box, and Escape sends command 2
+    bool hasSystemMenu;     // close box, and Escape sends dialogCancelCommand
     const char* fontName;
     int fontPoints;
     const DialogControl* controls;
     int controlCount;
 };
+// The command of Escape and the close box, where the template has a system
+// menu; a button with this id cancels like them.
+constexpr int dialogCancelCommand = 2;
 enum class DialogMessage { init, command };
-// The dialog procedure: init once, then command with the control id.
+// The dialog procedure, game code that the backend's dialog runner calls: init
+// once, then command with the control id.
 using DialogProc = void (*)(DialogMessage message, int commandId);
 // Runs the dialog until the procedure calls platDialogEnd; returns its result.
 int platRunDialog(const DialogTemplate& dialog, DialogProc proc);

@@ -6,6 +6,9 @@ struct Wibbo;
 
 bool renderFrame();
 // The marker's time-out, read from the clock: true once the mark has shown
-// for 500 ms. The frame (and the headless runner in its place) clears it.
+// for 500 ms. The frame clears it.
 bool markerTimedOut(const Wibbo& wibbo);
+// The frame's marker clearing alone, for every Wibbo a frame would draw; the
+// headless runner calls it where its frames would be drawn.
+void clearTimedOutMarkers();
 void drawParticles();

@@ -14,10 +14,9 @@
 #include "level/terrain_mask.h"
 #include "platform/platform.h"
 #include "render/font.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 
 TgaTexture textureSet[textureSlotCount];
-bool keepTerrainMask = false;
 
 namespace {
 const unsigned char tgaFixedHeader[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -115,14 +114,14 @@ bool loadTgaTexture(TgaTexture* texture, const char* path) {
     return true;
 }
 
-bool initRendering() {
+bool initRendering(TerrainMaskStep mask) {
     char mapPath[64];
     mapPictureName(game.mapNumber, mapPath, sizeof mapPath);
     for (int slot = 0; slot < textureSlotCount; ++slot) {
         const char* path = slot == slotMap ? mapPath : texturePaths[slot];
         if (!loadTgaTexture(&textureSet[slot], path)) return false;
     }
-    if (keepTerrainMask) {
+    if (mask == TerrainMaskStep::keepAsPlayed) {
         // A new window in the middle of a level keeps the ground as dug and
         // built so far; the log still shows the mask step as done, so every
         // set-up leaves the same lines.

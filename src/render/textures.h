@@ -28,11 +28,12 @@ extern TgaTexture textureSet[textureSlotCount];
 // Loads one TGA file into a new texture object with mipmaps; logs a line.
 // On failure nothing is logged and no texture object is made.
 bool loadTgaTexture(TgaTexture* texture, const char* path);
-// Set by the F1 switch while it makes the window again: the set-up then keeps
-// the terrain mask as the level has changed it instead of reading it anew.
-extern bool keepTerrainMask;
+// What the rendering set-up does with the terrain mask: a level's first
+// window reads it from the map picture; the window the F1 switch makes anew
+// keeps it as the level has dug and built it.
+enum class TerrainMaskStep { readFromMap, keepAsPlayed };
 
-// Loads the 20 textures, builds the terrain mask (first set-up of a level
-// only) and the font lists, and sets the fixed drawing state. Called by the
-// window's creation once the new rendering context is current.
-bool initRendering();
+// Loads the 20 textures, takes the mask step and builds the font lists, and
+// sets the fixed drawing state. Called by the window's creation once the new
+// rendering context is current.
+bool initRendering(TerrainMaskStep mask);

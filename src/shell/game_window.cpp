@@ -8,7 +8,7 @@
 
 #include "level/game_state.h"
 #include "render/textures.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 #include "ui/in_game_commands.h"
 
 namespace {
@@ -51,7 +51,8 @@ bool switchToFullscreen(int width, int height, int bits) {
 
 // Called at each level's set-up and by the F1 switch. The two early failures
 // leave nothing to destroy: the display mode is still the desktop's.
-bool createGameWindow(const char* title, int width, int height, int bits, bool fullscreenWanted) {
+bool createGameWindow(const char* title, int width, int height, int bits, bool fullscreenWanted,
+                      TerrainMaskStep mask) {
     game.fullscreen = fullscreenWanted ? 1 : 0;
     if (!platRegisterWindowClass()) {
         creationMessage("Failed To Register The Window Class.");
@@ -73,7 +74,7 @@ bool createGameWindow(const char* title, int width, int height, int bits, bool f
 
     platShowWindow();
     setProjection(width, height);
-    if (!initRendering()) return failCreation("Initialization Failed.");
+    if (!initRendering(mask)) return failCreation("Initialization Failed.");
     logAppend("OpenGL Started successfully");
     return true;
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "render/textures.h"
 
 constexpr const char* windowTitle = "Wibbos - TaPiR";
 
-// Makes the window and context and runs the rendering set-up. False after a
-// message box has told the player why.
-bool createGameWindow(const char* title, int width, int height, int bits, bool fullscreenWanted);
+// Makes the window and context and runs the rendering set-up with the given
+// mask step. False after a message box has told the player why.
+bool createGameWindow(const char* title, int width, int height, int bits, bool fullscreenWanted,
+                      TerrainMaskStep mask);
 // Undoes everything creation made, in reverse order.
 void destroyGameWindow();
 // One unit per client pixel, origin top-left, y downward.

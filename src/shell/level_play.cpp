@@ -7,12 +7,11 @@
 #include <new>
 
 #include "level/game_state.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 #include "sim/particles.h"
 #include "sim/wibbo_update.h"
 
 bool levelDone = false;
-uint8_t keyboardState[256] = {};
 bool f1Latch = false;
 bool infoLatch = false;
 int frameCount = 0;

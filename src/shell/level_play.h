@@ -8,7 +8,6 @@
 #include "level/level_file.h"
 
 extern bool levelDone;              // the main loop is to end
-extern uint8_t keyboardState[256];  // the last keyboard poll; bit 7 = down
 extern bool f1Latch;                // F1 seen down and not yet up again
 extern bool infoLatch;              // the same for I
 extern int frameCount;              // frames presented since the last sample

@@ -8,8 +8,8 @@
 #include "platform/platform.h"
 #include "render/scene.h"
 #include "render/textures.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 
 namespace {
@@ -55,10 +55,10 @@ bool toggleKeys() {
             f1Latch = true;
             destroyGameWindow();
             game.fullscreen = game.fullscreen ? 0 : 1;
-            keepTerrainMask = true;
-            bool made = createGameWindow(windowTitle, fieldWidth, fieldHeight, 16, game.fullscreen != 0);
-            keepTerrainMask = false;
-            if (!made) return false;
+            // The new window keeps the ground as dug and built so far.
+            if (!createGameWindow(windowTitle, fieldWidth, fieldHeight, 16, game.fullscreen != 0,
+                                  TerrainMaskStep::keepAsPlayed))
+                return false;
         }
     } else {
         f1Latch = false;
@@ -82,19 +82,24 @@ bool framePass() {
 }
 }  // namespace
 
+// Called by runMainLoop, and by the runner between its replay's events.
+bool mainLoopPass() {
+    PlatMessage message;
+    if (platNextMessage(&message)) {
+        if (message.kind == PlatMessageKind::quit)
+            levelDone = true;
+        else
+            gameWindowProc(message);
+        return true;
+    }
+    return framePass();
+}
+
 // Called by the outer loop once the level is set up; returns when the level
 // is done (true) or when the program must end at once (false).
 bool runMainLoop() {
     while (!levelDone) {
-        PlatMessage message;
-        if (platNextMessage(&message)) {
-            if (message.kind == PlatMessageKind::quit)
-                levelDone = true;
-            else
-                gameWindowProc(message);
-            continue;
-        }
-        if (!framePass()) return false;
+        if (!mainLoopPass()) return false;
     }
     return true;
 }

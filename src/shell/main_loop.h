@@ -2,6 +2,12 @@
 // per pass, until levelDone.
 #pragma once
 
-// Returns false when the program must end at once (the window could not be
-// made again after F1).
+// One pass: hands the next waiting message to the window's handling, or,
+// with none waiting, runs a frame pass (draw and present, simulate, poll the
+// keyboard, act on F1 and I). The headless runner calls it with the fake
+// backend's queue and keys fed from its replay. False when the program must
+// end at once (the window could not be made again after F1).
+bool mainLoopPass();
+
+// Passes until levelDone; false as for mainLoopPass.
 bool runMainLoop();

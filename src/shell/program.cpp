@@ -1,21 +1,21 @@
 // program.cpp -- the game's entry and its outer loop: start dialog, level
-// set-up, play, teardown, report, and round again until Exit.
+// set-up, play, teardown, report, and round again until Exit. Writes only
+// through the steps it calls.
 #include "shell/program.h"
 
 #include <cstdlib>
 
 #include "level/game_state.h"
-#include "level/level_file.h"
 #include "platform/platform.h"
 #include "render/font.h"
-#include "shell/event_log.h"
-#include "shell/game_clock.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
+#include "shell/level_setup.h"
 #include "shell/main_loop.h"
 #include "shell/music.h"
-#include "shell/sound_effects.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -31,28 +31,21 @@ void tearDownLevel() {
 
 // The early exits return without tearing down: ending the process releases
 // what was set up.
-int WinMain() {
+int gameMain() {
     for (;;) {
         startClock();
         if (platRunDialog(startDialogTemplate, startDialogProc) == 0) return 0;
         std::srand(static_cast<unsigned>(static_cast<int64_t>(clockMs())));
         logRestart("Start Wibbo:");
-        levelDone = false;
-        f1Latch = false;
-        infoLatch = false;
-        for (uint8_t& key : keyboardState) key = 0;
-
-        LevelStart start;
-        if (!readLevelFile(&start)) return 0;
-        resetLevel(start);
+        if (!beginLevel()) return 0;
 
         platShowCursor(false);
-        if (!createGameWindow(windowTitle, fieldWidth, fieldHeight, 16, game.fullscreen != 0)) return 0;
+        if (!createGameWindow(windowTitle, fieldWidth, fieldHeight, 16, game.fullscreen != 0,
+                              TerrainMaskStep::readFromMap))
+            return 0;
         openKeyboard();
         if (game.musicEnabled && !startMusic()) return 0;
-        lastCountdownTick = clockStamp();
-        platShowCursor(true);
-        playEffect(soundStart);
+        startPlay();
 
         if (!runMainLoop()) return 0;
 

@@ -1,5 +1,6 @@
 // program.h -- the game's entry: one game after another until Exit.
 #pragma once
 
-// Called by the backend's process entry; returns the exit code (always 0).
-int WinMain();
+// gameMain itself is declared with the other platform services, since the
+// backends' process entries call it.
+#include "platform/platform.h"

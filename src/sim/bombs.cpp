@@ -3,8 +3,8 @@
 #include "sim/bombs.h"
 
 #include "level/game_state.h"
-#include "shell/game_clock.h"
-#include "shell/sound_effects.h"
+#include "services/game_clock.h"
+#include "services/sound_effects.h"
 #include "sim/particles.h"
 #include "sim/terrain_shapes.h"
 
@@ -17,7 +17,7 @@ void bombCheck(int index) {
     if (!wibbo.active || !wibbo.bombArmed) return;
     if (clockMs() < static_cast<double>(wibbo.fuseStart) + fuseTime) return;
 
-    playEffect(soundBomb);
+    playEffect(soundBomb, game.soundEnabled);
     wibbo.active = 0;
     game.wibbosOut -= 1;
     // The crater centres two rows above the feet; the burst flies from the

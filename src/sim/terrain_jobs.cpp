@@ -4,8 +4,8 @@
 
 #include "level/game_state.h"
 #include "level/terrain_mask.h"
-#include "shell/game_clock.h"
-#include "shell/sound_effects.h"
+#include "services/game_clock.h"
+#include "services/sound_effects.h"
 #include "sim/terrain_shapes.h"
 
 namespace {
@@ -78,7 +78,7 @@ bool builderStep(int index) {
     if (wibbo.jobSteps >= builderRunSteps) {
         endJob(wibbo);
     } else if (wibbo.jobSteps >= builderWarningFrom) {
-        playEffect(soundBuilderEnd);
+        playEffect(soundBuilderEnd, game.soundEnabled);
     }
     endStep(wibbo);
     return false;

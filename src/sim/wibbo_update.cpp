@@ -5,8 +5,8 @@
 
 #include "level/game_state.h"
 #include "level/terrain_mask.h"
-#include "shell/game_clock.h"
-#include "shell/sound_effects.h"
+#include "services/game_clock.h"
+#include "services/sound_effects.h"
 #include "sim/bombs.h"
 #include "sim/particles.h"
 #include "sim/terrain_jobs.h"
@@ -95,7 +95,7 @@ bool land(Wibbo& wibbo) {
     if (wibbo.fallDistance >= deadlyFall) {
         removeWibbo(wibbo);
         spawnBurst(wibbo.x, wibbo.y);
-        playEffect(soundSplash);
+        playEffect(soundSplash, game.soundEnabled);
         return false;
     }
     wibbo.fallDistance = 0;
@@ -147,12 +147,12 @@ void updateWibbos() {
         // is lost.
         if (wibbo.active && outsideBorder(wibbo)) {
             removeWibbo(wibbo);
-            playEffect(soundLeftScreen);
+            playEffect(soundLeftScreen, game.soundEnabled);
         }
         if (wibbo.active && insideExitZone(wibbo)) {
             removeWibbo(wibbo);
             game.rescuedCount += 1;
-            playEffect(soundRescued);
+            playEffect(soundRescued, game.soundEnabled);
         }
         // A blocked builder ends the pass before its own bomb stage; the
         // Wibbos after it wait for the next pass.

@@ -8,8 +8,8 @@
 
 #include "level/game_state.h"
 #include "level/terrain_mask.h"
-#include "shell/game_clock.h"
-#include "shell/sound_effects.h"
+#include "services/game_clock.h"
+#include "services/sound_effects.h"
 
 int clickX = 0, clickY = 0;
 
@@ -130,7 +130,7 @@ int panelAreaAt(int x, int y) {
 // during play, after clickX and clickY are set. A Wibbo standing on the
 // panel gets the skill chosen before this click.
 void handleLeftClick() {
-    playEffect(soundClick);
+    playEffect(soundClick, game.soundEnabled);
 
     for (int32_t i = 0; i < game.wibboTotal; ++i) {
         Wibbo& wibbo = game.wibbos[i];

@@ -6,9 +6,10 @@
 #include "platform/platform.h"
 
 FILE* openSettingsForReading() {
-    FILE* file = platOpenFile(settingsReadName, "r");
-    // "w+" creates the missing file empty and still reads (nothing) from it.
-    if (!file) file = platOpenFile(settingsReadName, "w+");
+    // Binary, as every reader: the same bytes on every system.
+    FILE* file = platOpenFile(settingsReadName, "rb");
+    // "w+b" creates the missing file empty and still reads (nothing) from it.
+    if (!file) file = platOpenFile(settingsReadName, "w+b");
     return file;
 }
 
@@ -20,10 +21,16 @@ void readSettingsNumbers(FILE* file, SettingsNumbers* numbers) {
     readInteger(reader, &numbers->sound);
 }
 
-void writeSettingsNumbers(const SettingsNumbers& numbers) {
-    FILE* file = platOpenFile(settingsWriteName, "wb");
-    if (!file) return;
-    std::fprintf(file, "%d\n%d\n%d\n%d\n", static_cast<int>(numbers.fullscreen), static_cast<int>(numbers.skillChoice),
-                 static_cast<int>(numbers.music), static_cast<int>(numbers.sound));
-    std::fclose(file);
+// The new file is written whole beside the old one and only then put in its
+// place, so a kill or a full disk at any moment leaves the player's last
+// choices or the new ones, never an empty or half file.
+bool writeSettingsNumbers(const SettingsNumbers& numbers) {
+    FILE* file = platOpenFile(settingsTemporaryName, "wb");
+    if (!file) return false;
+    bool written = std::fprintf(file, "%d\n%d\n%d\n%d\n", static_cast<int>(numbers.fullscreen),
+                                static_cast<int>(numbers.skillChoice), static_cast<int>(numbers.music),
+                                static_cast<int>(numbers.sound)) > 0;
+    written = std::fflush(file) == 0 && written && !std::ferror(file);
+    written = std::fclose(file) == 0 && written;
+    return written && platReplaceFile(settingsTemporaryName, settingsWriteName);
 }

@@ -7,6 +7,8 @@
 
 constexpr const char* settingsReadName = "data/wibbos.ini";
 constexpr const char* settingsWriteName = "Data/wibbos.ini";
+// Where a new settings file is written before it replaces the old one.
+constexpr const char* settingsTemporaryName = "Data/wibbos.ini.new";
 constexpr const char* mapListName = "data/maps/maplist.ini";
 constexpr int mapNameCapacity = 28;  // 27 characters and the terminator
 
@@ -24,6 +26,7 @@ FILE* openSettingsForReading();
 // Reads the four numbers in order. A token that is not a number stores 0 and
 // ends the reading; every number not read keeps what the caller put there.
 void readSettingsNumbers(FILE* file, SettingsNumbers* numbers);
-// Replaces the file's content with the four numbers, each followed by a bare
-// line feed. A file that cannot be written is silently left as it was.
-void writeSettingsNumbers(const SettingsNumbers& numbers);
+// Replaces the file with one holding the four numbers, each followed by a
+// bare line feed. False when that failed; the old file is then left whole
+// (the caller goes on silently, as the player's game must start anyway).
+bool writeSettingsNumbers(const SettingsNumbers& numbers);

@@ -136,9 +136,22 @@ click_at() {
 click_control() { click_at "$1" "$(ux "$(awk -v a="$2" -v b="$4" 'BEGIN { print a + b / 2 }')")" \
                                "$(uy "$(awk -v a="$3" -v b="$5" 'BEGIN { print a + b / 2 }')")"; }
 
+# Presses and releases one key (or a combination such as alt+F4), held about
+# 100 ms as a hand holds it: the game reads the keyboard once per frame, so a
+# shorter tap can fall between two reads on a loaded machine.
+hold_key() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+}
+
+# Presses each key in turn, as a player types them.
 key() {
-  xdotool key "$@"
-  sleep 0.3
+  local k
+  for k in "$@"; do
+    hold_key "$k"
+    sleep 0.3
+  done
 }
 
 # Answers a message box titled $1 with the key $2 (Return is its default).
@@ -147,7 +160,7 @@ answer_box() {
   id=$(wait_window "$1" 5)
   xdotool windowfocus "$id"
   sleep 0.2
-  xdotool key "$2"
+  hold_key "$2"
   wait_gone "$1" 5
 }
 

@@ -2,7 +2,6 @@
 // probes, as a new level in a new rendering context would find them.
 #include <GL/gl.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "platform/fake/fake_window_hooks.h"
@@ -21,11 +20,6 @@ void resetForProbe() {
     }
     resetGameAndFake();
     fakeClearWindowHooks();
-    keepTerrainMask = false;
-    levelDone = false;
-    f1Latch = false;
-    infoLatch = false;
-    std::memset(keyboardState, 0, sizeof keyboardState);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);

@@ -16,10 +16,10 @@
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/event_log.h"
-#include "shell/game_clock.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 
@@ -99,7 +99,7 @@ TEST_F(SetupProbe, A32BitPictureKeepsItsAlphaAndAOnePixelPictureLoads) {
 }
 
 TEST_F(SetupProbe, A24BitTextureCoversWhatLiesUnderItWithBlendingOn) {
-    ASSERT_TRUE(initRendering());
+    ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
     writeFile("Data/Textures/stair.TGA", tgaFrom(4, 4, 24, [](int, int) { return Rgb{9, 99, 199}; }));
     ASSERT_TRUE(loadTgaTexture(&textureSet[slotStair], "Data/Textures/stair.TGA"));
     game.stairs[0] = StairBlock{1, 100, 300};
@@ -111,7 +111,7 @@ TEST_F(SetupProbe, A24BitTextureCoversWhatLiesUnderItWithBlendingOn) {
 }
 
 TEST_F(SetupProbe, ASuccessfulCreationShowsTheWindowSetsTheStateAndLogsInOrder) {
-    ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false));
+    ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
     const std::vector<std::string> steps = {"platRegisterWindowClass", "platCreateWindow Wibbos - TaPiR 640 480 windowed",
                                             "platGetDeviceContext", "platChoosePixelFormat 16 16",
                                             "platSetPixelFormat 1", "platCreateGlContext",
@@ -167,7 +167,7 @@ TEST_F(SetupProbe, ASuccessfulCreationShowsTheWindowSetsTheStateAndLogsInOrder) 
 TEST_F(SetupProbe, AMissingHolePictureStopsTheSetUpAfterElevenTexturesAndTheWindowGoes) {
     std::filesystem::remove(probeTexturePath(slotHole));
     game.terrainMask[cellIndex(5, 5)] = 7;  // untouched: the mask is never read
-    EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, false));
+    EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0].text, "Initialization Failed.");
     EXPECT_EQ(fake.messageBoxes[0].caption, "ERROR");
@@ -185,7 +185,7 @@ TEST_F(SetupProbe, AMissingHolePictureStopsTheSetUpAfterElevenTexturesAndTheWind
 
 TEST_F(SetupProbe, A24BitMapPictureLoadsAsTextureButTheMaskRefusesIt) {
     writeFile(probeTexturePath(slotMap), tgaFrom(640, 480, 24, [](int, int) { return mapTop; }));
-    EXPECT_FALSE(initRendering());
+    EXPECT_FALSE(initRendering(TerrainMaskStep::readFromMap));
     std::vector<std::string> expected = {"Start Wibbo:"};
     expected.insert(expected.end(), 20, "Texture Loaded successfully");
     EXPECT_EQ(logLines(), expected);
@@ -197,7 +197,7 @@ TEST_F(SetupProbe, F1MakesTheWindowAgainInTheOtherModeOnceAndKeepsTheEditedMask)
     game.timeLeft = 100;
     game.endDeadline = 1e9f;
     lastFpsSample = lastCountdownTick = lastArrowStep = 1000;
-    ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false));
+    ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
     openKeyboard();
     ASSERT_TRUE(cellSolid(320, 400));
     setCell(320, 400, 0);  // dug during play
@@ -231,15 +231,14 @@ TEST_F(SetupProbe, F1MakesTheWindowAgainInTheOtherModeOnceAndKeepsTheEditedMask)
     EXPECT_EQ(countLog("CMap Created successfully"), 3);
     EXPECT_FALSE(cellSolid(320, 400));
     EXPECT_TRUE(cellSolid(10, 10));
-    EXPECT_FALSE(keepTerrainMask);
 
     // The next level's first set-up reads the picture again.
-    ASSERT_TRUE(initRendering());
+    ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
     EXPECT_TRUE(cellSolid(320, 400));
 }
 
 TEST_F(SetupProbe, ReleasingTheFontListsDeletesAllOfThem) {
-    ASSERT_TRUE(initRendering());
+    ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
     unsigned base = fontListBase;
     releaseFontLists();
     for (unsigned list = base; list < base + 128; ++list) EXPECT_FALSE(glIsList(list)) << list;

@@ -11,7 +11,7 @@
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 namespace {
 struct SceneProbe : ::testing::Test {
@@ -19,7 +19,7 @@ struct SceneProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeProbeTextures();
-        ASSERT_TRUE(initRendering());
+        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
         useVirtualClock(1000);
         game.timeLeft = 100;
     }

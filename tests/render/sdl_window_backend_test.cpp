@@ -14,10 +14,10 @@
 #include "probe_support.h"
 #include "render/font.h"
 #include "render/scene.h"
-#include "shell/event_log.h"
-#include "shell/game_clock.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 
@@ -33,7 +33,7 @@ struct SdlWindowBackend : ::testing::Test {
         std::filesystem::create_directories("data");
         logRestart("Start Wibbo:");
         writeProbeTextures();
-        ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false));
+        ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
         drainMessages();
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "platform/fake/fake_window_hooks.h"
 #include "probe_support.h"
 #include "shell/program.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -20,15 +21,13 @@ struct WholeGameProbe : ::testing::Test {
     void freshGame() {
         resetForProbe();
         std::filesystem::remove_all("data");
-        skillChoice = 0;
-        mapCount = 0;
         writeProbeTextures();
         writeFile("Data/Maps/maplist.ini", "1 Meadow\n");
         writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");  // windowed, Trainee, no sound, no music
         writeFile("Data/Maps/map1.lev", "Time 100 100\nWibbos 2 2\nStart 100 230 2\nExit 0 0 1 1\nArrow 50 50\n");
         // Map 1, Start; then the report is left as it opens and the next start
         // dialog too, which ends the program.
-        fake.dialogScripts.push_back({fakeSelect(1013, 1), fakeClick(1000)});
+        fake.dialogScripts.push_back({fakeSelect(idMapList, 1), fakeClick(idStart)});
     }
     void TearDown() override { resetForProbe(); }
     int indexOf(const std::string& call) {
@@ -51,7 +50,7 @@ TEST_F(WholeGameProbe, EveryWayOutOfPlayTearsDownInOrderAndReportsALoss) {
             if (ending == Ending::closeBox) fake.messages.push_back(PlatMessage{PlatMessageKind::close, false, 0, 0, 0, 0});
             if (ending == Ending::keyboardError) fake.pollResults = {PlatKeyResult::failed};
         };
-        EXPECT_EQ(WinMain(), 0);
+        EXPECT_EQ(gameMain(), 0);
 
         ASSERT_EQ(fake.dialogs.size(), 3u);
         EXPECT_EQ(fake.dialogs[1].resourceId, 109);

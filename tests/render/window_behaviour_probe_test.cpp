@@ -9,9 +9,9 @@
 #include "probe_support.h"
 #include "render/scene.h"
 #include "render/textures.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/game_window.h"
-#include "shell/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 
@@ -21,7 +21,7 @@ struct WindowBehaviourProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeProbeTextures();
-        ASSERT_TRUE(initRendering());
+        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
     }
     void TearDown() override {
         closeKeyboard();

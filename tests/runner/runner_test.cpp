@@ -1,10 +1,10 @@
 // runner_test.cpp -- wibbos-run as a level designer meets it: fixture levels
 // from tests/runner/levels played with replays from tests/runner/replays,
 // checked by their result line, state JSON, PGM mask and exit status.
-#include <sys/wait.h>
-
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -189,10 +189,14 @@ void installLevel(const std::string& folder, const std::string& name, int number
     if (withPicture) writeFile(maps + ".TGA", terrainPicture(readTerrain(name)));
 }
 
-std::string shellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
+// The runner's output with the system's text line end (CR LF on Windows)
+// read as one line break.
+std::string textLines(const std::string& text) {
+    if (!systemFacts().textLinesEndInCrLf) return text;
+    std::string lines;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (!(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) lines += text[at];
+    return lines;
 }
 
 struct Outcome {
@@ -206,8 +210,13 @@ struct Outcome {
     }
     // The value of one field of the result line, as text.
     std::string field(const std::string& name) const {
-        std::string line = " " + lastLine() + " ";
-        size_t at = line.find(" " + name + "=");
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap
+        // (-Wrestrict) in a " " + string + " " chain.
+        std::string line(1, ' ');
+        line.append(lastLine()).push_back(' ');
+        std::string key(1, ' ');
+        key.append(name).push_back('=');
+        size_t at = line.find(key);
         if (at == std::string::npos) return "";
         at += name.size() + 2;
         return line.substr(at, line.find(' ', at) - at);
@@ -221,16 +230,16 @@ protected:
         installLevel(folder.path(), "floor", 2);
     }
 
-    // Runs wibbos-run with the game folder as working directory; prefix is
-    // shell text put before the command (a resource limit, say).
+    // Runs wibbos-run with the game folder (the test's working directory) as
+    // its working directory; prefix is shell text put before the command (a
+    // resource limit, say).
     Outcome run(const std::vector<std::string>& args, const std::string& prefix = "") const {
-        std::string command = prefix + "cd " + shellQuoted(folder.path()) + " && " + shellQuoted(WIBBOS_RUN);
-        for (const std::string& arg : args) command += " " + shellQuoted(arg);
+        std::string command = prefix + commandQuoted(WIBBOS_RUN);
+        for (const std::string& arg : args) command += " " + commandQuoted(arg);
         std::string outPath = folder.path() + "/run.out", errPath = folder.path() + "/run.err";
-        command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
-        int raw = std::system(command.c_str());
-        Outcome result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(outPath), readFile(errPath)};
-        return result;
+        command += " >" + commandQuoted(outPath) + " 2>" + commandQuoted(errPath);
+        int raw = std::system(commandLine(command).c_str());
+        return Outcome{commandExitStatus(raw), textLines(readFile(outPath)), textLines(readFile(errPath))};
     }
     std::string replay(const std::string& name) const { return fixtures + "/replays/" + name + ".replay"; }
     std::string file(const std::string& name) const { return folder.path() + "/" + name; }
@@ -509,6 +518,9 @@ TEST_F(Runner, BadArgumentsAreRefusedWithExitTwo) {
         {{"--map", "1", "--skill", "trainee"}, "--skill"},
         {{"--map", "1", "--frame-ms", "0"}, "--frame-ms '0'"},
         {{"--map", "1", "--frame-ms", "0.0"}, "--frame-ms"},
+        {{"--map", "1", "--frame-ms", "0.009"}, "--frame-ms '0.009': below the smallest frame time"},
+        {{"--map", "1", "--frame-ms", "0." + std::string(299, '0') + "1"}, "below the smallest frame time"},
+        {{"--map", "1", "--frame-ms", "1e-300"}, "--frame-ms"},
         {{"--map", "1", "--frame-ms", "-5"}, "--frame-ms"},
         {{"--map", "1", "--frame-ms", "ten"}, "--frame-ms"},
         {{"--map", "1", "--frame-ms", "1e3"}, "--frame-ms"},
@@ -530,10 +542,32 @@ TEST_F(Runner, BadArgumentsAreRefusedWithExitTwo) {
     };
     for (const Case& c : cases) {
         std::string joined;
-        for (const std::string& arg : c.args) joined += arg.substr(0, 20) + " ";
+        bool carried = true;
+        for (const std::string& arg : c.args) {
+            joined += arg.substr(0, 20) + " ";
+            carried = carried && commandCarries(arg);
+        }
+        if (!carried) {  // the line-break case: cmd ends the command there
+            std::printf("not run here, the shell cannot pass it: %s\n", joined.c_str());
+            continue;
+        }
         SCOPED_TRACE(joined);
         expectRefusal(run(c.args), c.mention);
     }
+}
+
+// The version is the build's own, and asking for it plays nothing, even with a
+// level named; a bad argument next to it is still refused.
+TEST_F(Runner, VersionIsPrintedAloneAndNothingRuns) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--map", "1", "--state", "state.json", "--version"}}) {
+        Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, std::string("wibbos-run ") + WIBBOS_VERSION + "\n");
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_FALSE(std::ifstream(file("state.json")).good());
+    }
+    expectRefusal(run({"--version", "--speed", "2"}), "unknown argument '--speed'");
 }
 
 TEST_F(Runner, LevelFileOrMapPictureThatCannotBeReadIsRefused) {
@@ -578,6 +612,11 @@ TEST_F(Runner, UnreadableReplayLinesAreRefusedByLineNumber) {
         {"20 rclick\n10 rclick\n", 2},
         {"\n\n5 rclick\n" + std::string(100000, 'x') + "\n", 4},
         {"5 rclick" + std::string(300, ' ') + "x\n", 1},
+        // Blanks before an event do not make it a blank line, and count
+        // towards its length.
+        {std::string(300, ' ') + "100 key escape down\n", 1},
+        {"# fine\n" + std::string(250, '\t') + "5 rclick\n", 2},
+        {"5 rclick\n" + std::string(256, ' ') + "#\n" + std::string(256, ' ') + "6 rclick\n", 3},
         {"5 rclick 5 rclick\n", 1},
         {nul, 2},
         {"10 click 1,2\n", 1},
@@ -591,7 +630,9 @@ TEST_F(Runner, UnreadableReplayLinesAreRefusedByLineNumber) {
 }
 
 TEST_F(Runner, LongCommentsAndTimesFarAheadAreFine) {
-    writeFile(file("far.replay"), "# " + std::string(5000, '~') + "\n5 rclick" + std::string(1000, ' ') +
+    writeFile(file("far.replay"), "# " + std::string(5000, '~') + "\n" + std::string(400, ' ') + "# indented\n" +
+                                      std::string(3000, ' ') + "\n" + std::string(240, ' ') + "5 rclick" +
+                                      std::string(1000, ' ') +
                                       "\n99999999999999999999 rclick\n99999999999999999999.5 click 3 4\n");
     Outcome r = run({"--map", "1", "--replay", "far.replay", "--state", "state.json"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -608,17 +649,48 @@ TEST_F(Runner, OutputThatCannotBeWrittenIsReported) {
     EXPECT_NE(r.err.find("no-such-folder/mask.pgm"), std::string::npos) << r.err;
 }
 
-// A count too large to allocate plays as an empty level instead of ending
-// the program. The address-space limit makes the allocation fail on any
-// machine; sanitizer builds reserve more address space than it allows.
-TEST_F(Runner, CountTooLargeToAllocatePlaysAsAnEmptyLevel) {
+// A count of two thousand million plays as the bound of 100 000, which fits
+// in a small address space; the level is otherwise as its file says.
+// Sanitizer builds reserve more address space than the limit allows.
+TEST_F(Runner, HugeCreatureCountPlaysAsTheBound) {
 #ifdef WIBBOS_SANITIZED
     GTEST_SKIP() << "address-space limit and sanitizers do not mix";
 #endif
+    if (!systemFacts().posixShell) GTEST_SKIP() << "cmd has no address-space limit to make the allocation fail";
     installLevel(folder.path(), "crowd", 4, false);
     writeFile(file("Data/Maps/map4.TGA"), readFile(file("Data/Maps/map1.TGA")));
-    Outcome r = run({"--map", "4"}, "ulimit -v 1000000 && ");
+    Outcome r = run({"--map", "4", "--max-ms", "4500"}, "ulimit -v 1000000 && ");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.lastLine(), "result: won rescued=0 out=0 released=0 total=0 quota=0 time_left=97.000 end_ms=3010");
+    EXPECT_EQ(r.lastLine(),
+              "result: running rescued=0 out=2 released=2 total=100000 quota=0 time_left=95.500 end_ms=4500");
+}
+
+// Endless inputs and files far larger than any real one are refused at the
+// size bound, never waited on.
+TEST_F(Runner, EndlessInputsAreRefusedAtTheSizeBound) {
+    std::filesystem::create_symlink("/dev/zero", file("Data/Maps/map6.lev"));
+    writeFile(file("Data/Maps/map7.lev"), "Time:" + std::string(2 << 20, '0') + "\n");
+    std::string comments;
+    while (comments.size() <= (16u << 20)) comments += "# " + std::string(1000, '-') + "\n";
+    writeFile(file("huge.replay"), comments);
+    struct Case {
+        std::vector<std::string> args;
+        const char* mention;
+    } cases[] = {
+        {{"--map", "6"}, "the level file Data/Maps/map6.lev runs on past 1048576 bytes"},
+        {{"--map", "7"}, "the level file Data/Maps/map7.lev runs on past 1048576 bytes"},
+        {{"--map", "1", "--replay", "/dev/zero"}, "the replay file /dev/zero runs on past 16777216 bytes"},
+        {{"--map", "1", "--replay", "huge.replay"}, "the replay file huge.replay runs on past 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        expectRefusal(run(c.args, "ulimit -t 20 && "), c.mention);
+    }
+}
+
+TEST_F(Runner, SmallestFrameTimeIsAccepted) {
+    Outcome r = run({"--map", "1", "--frame-ms", "0.01", "--max-ms", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.field("end_ms"), "1");
 }
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "level/terrain_mask.h"
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "services/sound_effects.h"
 #include "shell/level_play.h"
-#include "shell/sound_effects.h"
 #include "test_support.h"
 #include "ui/in_game_commands.h"
 
@@ -21,7 +21,6 @@ class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameAndFake();
-        levelDone = false;
         useVirtualClock(0);
         resetLevel(LevelStart{3, 100, 200, facingRight});
         useVirtualClock(1234);
@@ -31,9 +30,7 @@ protected:
         for (int32_t& stock : game.skillStock) stock = 5;
     }
     void TearDown() override {
-        freeWibbos();
         resetGameAndFake();
-        levelDone = false;
     }
 
     static void click(int x, int y) {

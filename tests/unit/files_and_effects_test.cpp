@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/common/case_blind_files.h"
-#include "shell/sound_effects.h"
+#include "services/sound_effects.h"
 #include "test_support.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST_F(FilesTest, CreationUsesTheExistingFoldersAndTheGivenName) {
     ASSERT_NE(file, nullptr);
     std::fclose(file);
     EXPECT_TRUE(fileExists("Data/wibbos.ini"));
-    EXPECT_FALSE(fileExists("data"));
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{"Data"});
     // A missing folder is not made: creation fails.
     EXPECT_EQ(platOpenFile("nothere/file.txt", "w"), nullptr);
     // Reading never creates.
@@ -46,7 +46,7 @@ TEST_F(FilesTest, CreationUsesTheExistingFoldersAndTheGivenName) {
 
 TEST_F(FilesTest, ExistingFileIsReusedWhateverTheCaseOfTheRequest) {
     writeFile("Data/wibbos.ini", "1\n");
-    FILE* file = platOpenFile("DATA/WIBBOS.INI", "a");
+    FILE* file = platOpenFile("DATA/WIBBOS.INI", "ab");
     ASSERT_NE(file, nullptr);
     std::fputs("0\n", file);
     std::fclose(file);
@@ -56,11 +56,11 @@ TEST_F(FilesTest, ExistingFileIsReusedWhateverTheCaseOfTheRequest) {
 
 TEST_F(FilesTest, EffectsSoundOnlyWhileSwitchedOn) {
     game.soundEnabled = 0;
-    playEffect(soundBomb);
+    playEffect(soundBomb, game.soundEnabled);
     EXPECT_EQ(fakeCallCount("platPlayWave"), 0);
     game.soundEnabled = 1;
-    playEffect(soundBomb);
-    playEffect(soundSplash);
+    playEffect(soundBomb, game.soundEnabled);
+    playEffect(soundSplash, game.soundEnabled);
     EXPECT_EQ(fake.calls, (std::vector<std::string>{"platPlayWave Data/sounds/bomb.wav",
                                                     "platPlayWave Data/sounds/splash.wav"}));
 }

@@ -1,6 +1,6 @@
 // The game clock against the fake counters: both sources, the resolution,
 // the millisecond timer's wrap, and the log line.
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 #include <filesystem>
 

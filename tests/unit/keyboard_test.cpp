@@ -1,13 +1,12 @@
 // keyboard_test.cpp -- opening, closing and polling the keyboard device with
 // the fake backend: the steps in order, silent failures, nothing held twice,
 // and every key up when there is no device.
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "shell/event_log.h"
-#include "shell/keyboard.h"
+#include "services/event_log.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
 #include "test_support.h"
 
@@ -17,7 +16,6 @@ struct KeyboardTest : ::testing::Test {
     void SetUp() override {
         closeKeyboard();
         resetGameAndFake();
-        std::memset(keyboardState, 0, sizeof keyboardState);
         std::filesystem::create_directories("data");
         logRestart("Start Wibbo:");
     }

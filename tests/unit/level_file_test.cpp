@@ -1,6 +1,7 @@
 // The level file: both skill levels, the token rules, short and damaged
 // files, and the values that fall back or stay from the previous game.
 #include "level/level_file.h"
+#include "level/text_tokens.h"
 
 #include <filesystem>
 
@@ -71,6 +72,18 @@ TEST_F(LevelFileTest, ExampleFileForBothSkillLevels) {
     }
 }
 
+// Byte 26 (Ctrl-Z) ends a text-mode read in the Windows C runtime; the game
+// reads every byte on every system, so a label holding it is just skipped.
+TEST_F(LevelFileTest, ACtrlZInALabelEndsNothing) {
+    std::string level = exampleLevel;
+    level.replace(level.find("Count:"), 6, std::string("Co\x1A") + "unt:");
+    level.replace(level.find("Climber:"), 8, std::string("\x1A") + ":");
+    ASSERT_TRUE(read(level, 2));
+    EXPECT_EQ(start.wibboCount, 20);
+    EXPECT_EQ(game.rescueQuota, 12);
+    EXPECT_EQ(game.skillStock[6], 3);
+}
+
 TEST_F(LevelFileTest, LineBreaksMeanNothing) {
     std::string oneLine = exampleLevel;
     for (char& c : oneLine)
@@ -117,7 +130,7 @@ TEST_F(LevelFileTest, NumberForms) {
         {"012 0x14", 10, 20},  // octal and hexadecimal prefixes
         {"0X1f -3", 31, -3},
         {"+7 08", 7, 0},       // 08 reads 0 and leaves 8 for the next read
-        {"99999999999 1", 2147483647, 1},  // read whole, saturated
+        {"1 99999999999", 1, 2147483647},  // read whole, saturated
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -125,6 +138,67 @@ TEST_F(LevelFileTest, NumberForms) {
         EXPECT_EQ(game.timeLeft, 300);
         EXPECT_EQ(start.wibboCount, c.wibbos);
         EXPECT_EQ(game.rescueQuota, c.quota);
+    }
+}
+
+// A count above the bound plays as the bound, wherever the file got it; the
+// rest of the level is read as usual.
+TEST_F(LevelFileTest, CreatureCountAboveTheBoundPlaysAsTheBound) {
+    const struct {
+        const char* count;
+        int wibbos;
+    } cases[] = {
+        {"99999", 99999},
+        {"100000", maxWibboCount},
+        {"100001", maxWibboCount},
+        {"100000000", maxWibboCount},
+        {"0x7fffffff", maxWibboCount},
+        {"99999999999", maxWibboCount},
+        {"-5", -5},  // the level reset plays a negative count as none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        ASSERT_TRUE(read(std::string("Time: 9 9\nCount: ") + c.count + " 7\nStart: 96 40 2\nExit: 1 2 3 4\n", 1));
+        EXPECT_EQ(start.wibboCount, c.wibbos);
+        EXPECT_EQ(game.rescueQuota, 7);
+        EXPECT_EQ(start.x, 96);
+        EXPECT_EQ(game.exitZone.bottom, 4);
+    }
+}
+
+// An endless or runaway file reads as if it ended at the size bound, which
+// the reader tells; a real file, however much follows its records, does not
+// come near it.
+TEST_F(LevelFileTest, ReadingStopsAtTheSizeBound) {
+    const struct {
+        const char* what;
+        std::string text;  // empty: the file is the endless /dev/zero
+        bool cut;
+        int wibbos;
+    } cases[] = {
+        {"an endless device", "", true, 0},
+        {"a label longer than the bound", "Time:" + std::string(textFileBound, 'x') + " 5 5\nCount: 3 3\n", true, 0},
+        {"digits without end", "Time: 1 1\nCount: " + std::string(textFileBound + 10, '7') + "\n", true, maxWibboCount},
+        {"a whole level, then much more", std::string(exampleLevel) + std::string(2 * textFileBound, ' '), false, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        previousGame();
+        std::filesystem::remove("Data/Maps/map3.lev");
+        if (c.text.empty()) {
+            std::filesystem::create_directories("Data/Maps");
+            std::filesystem::create_symlink("/dev/zero", "Data/Maps/map3.lev");
+        } else {
+            writeFile("Data/Maps/map3.lev", c.text);
+        }
+        game.skillLevel = 1;
+        bool cut = !c.cut;
+        ASSERT_TRUE(readLevelFile(&start, &cut));
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_EQ(start.wibboCount, c.wibbos);
+        if (c.cut) {
+            EXPECT_EQ(game.skillStock[6], 46);  // left from the previous game
+        }
     }
 }
 
@@ -160,7 +234,7 @@ TEST_F(LevelFileTest, OverlongTokensAreReadWhole) {
     std::string digits = "1" + std::string(5000, '0');
     ASSERT_TRUE(read(label + " 1" + std::string(400, '0') + "e-398 2\nCount: " + digits + " 4\n", 1));
     EXPECT_FLOAT_EQ(game.timeLeft, 100.0f);
-    EXPECT_EQ(start.wibboCount, 2147483647);
+    EXPECT_EQ(start.wibboCount, maxWibboCount);  // saturated, then bounded
     EXPECT_EQ(game.rescueQuota, 4);
 }
 

@@ -3,32 +3,19 @@
 #include <climits>
 #include <vector>
 
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
+#include "shell/level_setup.h"
 #include "test_support.h"
 
 namespace {
-void resetShellValues() {
-    levelDone = false;
-    for (uint8_t& key : keyboardState) key = 0;
-    frameCount = 0;
-    lastFpsSample = 0;
-    lastCountdownTick = 0;
-    lastArrowStep = 0;
-    arrowGrowing = false;
-}
-
 class LevelPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameAndFake();
-        resetShellValues();
     }
-    void TearDown() override {
-        freeWibbos();
-        resetGameAndFake();
-        resetShellValues();
-    }
+    void TearDown() override { resetGameAndFake(); }
 
     // A level as the outer loop starts it: reset at `at`, countdown stamp
     // taken right after.
@@ -150,7 +137,7 @@ TEST_F(LevelPlay, EmptyLevelEndsJustOverThreeSecondsLaterWonByQuota) {
     } cases[] = {{0, 0, true}, {0, -1, true}, {0, 1, false}, {-5, 0, true}, {INT_MIN, 0, true}, {-1, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "count " << c.count << " quota " << c.quota);
-        resetShellValues();
+        resetForNewGame();  // the next game of the same program
         startLevel(c.count, 0, 300, c.quota);
         EXPECT_EQ(game.wibboTotal, 0);
         EXPECT_EQ(playUntilDone(0, 10000, true), 3010);
@@ -206,7 +193,7 @@ TEST_F(LevelPlay, CountdownSubtractsTheSecondsReallyElapsed) {
 TEST_F(LevelPlay, TimeRunningOutEndsTheLevelWonWhenTheQuotaIsMet) {
     for (bool quotaMet : {true, false}) {
         SCOPED_TRACE(quotaMet ? "quota met" : "quota missed");
-        resetShellValues();
+        resetForNewGame();  // the next game of the same program
         startLevel(1, 0, 10, 1);
         if (quotaMet) game.rescuedCount = 1;
         EXPECT_EQ(playUntilDone(0, 20000), 10000);
@@ -285,7 +272,7 @@ TEST_F(LevelPlay, EndTestNeedsStrictlyMoreThanThreeSecondsPastTheDeadline) {
     EXPECT_EQ(game.won, 1);
 
     // A level that ends with the quota missed keeps won as it was.
-    resetShellValues();
+    resetForNewGame();  // the next game of the same program
     startLevel(1, 0, 0, 3);
     game.rescuedCount = 2;
     useVirtualClock(10);

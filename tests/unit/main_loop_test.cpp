@@ -3,16 +3,15 @@
 // is minimised here, so no pass draws; drawing frames, F1's new window and the
 // minimised picture are probed on a real GL context in tests/render.
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/fake/fake_window_hooks.h"
-#include "shell/event_log.h"
-#include "shell/game_clock.h"
-#include "shell/keyboard.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 #include "test_support.h"
@@ -33,10 +32,6 @@ struct MainLoopTest : ::testing::Test {
         lastFpsSample = 1000;  // no frame-rate sample resets frameCount
         lastCountdownTick = 1000;
         lastArrowStep = 1000;
-        levelDone = false;
-        f1Latch = false;
-        infoLatch = false;
-        std::memset(keyboardState, 0, sizeof keyboardState);
         std::filesystem::create_directories("data");
         logRestart("Start Wibbo:");
         openKeyboard();

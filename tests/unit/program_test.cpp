@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/event_log.h"
+#include "services/event_log.h"
 #include "test_support.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -15,22 +16,20 @@ struct ProgramTest : ::testing::Test {
     TempGameFolder folder;
     void SetUp() override {
         resetGameAndFake();
-        skillChoice = 0;
-        mapCount = 0;
         std::filesystem::create_directories("Data/Maps");
         writeFile("Data/Maps/maplist.ini", "2 Meadow Cliffs\n");
         writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");
     }
     // The player picks map `map` and presses Start.
-    void startMap(int map) { fake.dialogScripts.push_back({fakeSelect(1013, map), fakeClick(1000)}); }
+    void startMap(int map) { fake.dialogScripts.push_back({fakeSelect(idMapList, map), fakeClick(idStart)}); }
     bool called(const std::string& name) { return fakeCallCount(name) > 0; }
 };
 }  // namespace
 
 TEST_F(ProgramTest, ExitAtTheStartDialogEndsTheProgram) {
     writeFile("Data/log.txt", "Start Wibbo:\r\n");
-    fake.dialogScripts.push_back({fakeClick(2)});
-    EXPECT_EQ(WinMain(), 0);
+    fake.dialogScripts.push_back({fakeClick(idExit)});
+    EXPECT_EQ(gameMain(), 0);
     ASSERT_EQ(fake.dialogs.size(), 1u);
     EXPECT_EQ(fake.dialogs[0].resourceId, 101);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"Start Wibbo:", "Timer Initialized successfully"}));
@@ -41,7 +40,7 @@ TEST_F(ProgramTest, ExitAtTheStartDialogEndsTheProgram) {
 TEST_F(ProgramTest, AMissingLevelFileEndsTheProgramSilently) {
     writeFile("Data/log.txt", "an earlier game\r\n");
     startMap(2);
-    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(gameMain(), 0);
     EXPECT_EQ(game.mapNumber, 2);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"Start Wibbo:"}));  // the log was started anew
     EXPECT_TRUE(fake.messageBoxes.empty());
@@ -53,7 +52,7 @@ TEST_F(ProgramTest, AWindowThatCannotBeMadeEndsTheProgramAfterItsMessage) {
     writeFile("Data/Maps/map1.lev", "Time 100 100\nWibbos 0 0\nStart 100 100 2\nExit 0 0 1 1\nArrow 0 0\n");
     fake.failing.insert("platCreateWindow");
     startMap(1);
-    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(gameMain(), 0);
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0].caption, "ERROR");
     EXPECT_EQ(fake.dialogs.size(), 1u);
@@ -70,8 +69,8 @@ TEST_F(ProgramTest, TheStartDialogsChoicesReachTheLevel) {
     // window creation is made to fail, so the level's values can be seen.
     writeFile("Data/Maps/map2.lev", "Time 100 250\nWibbos 7 0\nStart 100 100 2\nExit 0 0 1 1\nArrow 0 0\n");
     fake.failing.insert("platRegisterWindowClass");
-    fake.dialogScripts.push_back({fakeClick(1015), fakeClick(1004), fakeSelect(1013, 2), fakeEnter()});
-    EXPECT_EQ(WinMain(), 0);
+    fake.dialogScripts.push_back({fakeClick(idExpert), fakeClick(idFullscreen), fakeSelect(idMapList, 2), fakeEnter()});
+    EXPECT_EQ(gameMain(), 0);
     EXPECT_EQ(game.skillLevel, 2);
     EXPECT_FLOAT_EQ(game.timeLeft, 250.0f);
     EXPECT_EQ(game.wibboTotal, 7);

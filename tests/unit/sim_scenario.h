@@ -7,8 +7,8 @@
 
 #include "level/game_state.h"
 #include "level/terrain_mask.h"
-#include "shell/game_clock.h"
-#include "shell/sound_effects.h"
+#include "services/game_clock.h"
+#include "services/sound_effects.h"
 #include "sim/wibbo_update.h"
 #include "test_support.h"
 

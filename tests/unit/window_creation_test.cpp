@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "services/event_log.h"
 #include "shell/game_window.h"
-#include "shell/event_log.h"
 #include "test_support.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(WindowCreationTest, EachFailingStepShowsItsTextAndUndoesWhatWasMade) {
         resetGameAndFake();
         fake.failing.insert(step.failingCall);
 
-        EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, false));
+        EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
 
         ASSERT_EQ(fake.messageBoxes.size(), 1u);
         EXPECT_EQ(fake.messageBoxes[0].text, step.text);
@@ -83,7 +83,7 @@ TEST_F(WindowCreationTest, EachFailingStepShowsItsTextAndUndoesWhatWasMade) {
 
 TEST_F(WindowCreationTest, WindowedCreationAsksForNoDisplayModeAndMakesABorderedWindow) {
     fake.failing.insert("platGetDeviceContext");  // stop before the rendering context
-    createGameWindow(windowTitle, 640, 480, 16, false);
+    createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap);
     EXPECT_EQ(fakeCallCount("platChangeDisplayMode"), 0);
     EXPECT_EQ(fakeCallCount("platRestoreDisplayMode"), 0);
     EXPECT_GE(indexOf("platCreateWindow Wibbos - TaPiR 640 480 windowed"), 0);
@@ -92,14 +92,14 @@ TEST_F(WindowCreationTest, WindowedCreationAsksForNoDisplayModeAndMakesABordered
 
 TEST_F(WindowCreationTest, PixelFormatAsksForTheFirstCreationsColourBitsAndSixteenBitDepth) {
     fake.failing.insert("platCreateGlContext");
-    createGameWindow(windowTitle, 640, 480, 16, false);
-    createGameWindow(windowTitle, 640, 480, 32, false);  // the descriptor keeps its first colour bits
+    createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap);
+    createGameWindow(windowTitle, 640, 480, 32, false, TerrainMaskStep::readFromMap);  // the descriptor keeps its first colour bits
     EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "platChoosePixelFormat 16 16"), 2);
 }
 
 TEST_F(WindowCreationTest, FullscreenSwitchesTheModeAndTheFailedWindowRestoresItBeforeTheMessage) {
     fake.failing.insert("platCreateWindow");
-    EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, true));
+    EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, true, TerrainMaskStep::readFromMap));
     EXPECT_GE(indexOf("platChangeDisplayMode 640 480 16"), 0);
     EXPECT_GE(indexOf("platCreateWindow Wibbos - TaPiR 640 480 fullscreen"), 0);
     int restored = indexOf("platRestoreDisplayMode");
@@ -114,7 +114,7 @@ TEST_F(WindowCreationTest, FullscreenSwitchesTheModeAndTheFailedWindowRestoresIt
 TEST_F(WindowCreationTest, RefusedModeAndYesPlaysInAWindow) {
     fake.failing = {"platChangeDisplayMode", "platGetDeviceContext"};
     fake.answers = {PlatAnswer::yes};
-    createGameWindow(windowTitle, 640, 480, 16, true);
+    createGameWindow(windowTitle, 640, 480, 16, true, TerrainMaskStep::readFromMap);
 
     ASSERT_EQ(fake.messageBoxes.size(), 2u);
     EXPECT_EQ(fake.messageBoxes[0].text,
@@ -132,7 +132,7 @@ TEST_F(WindowCreationTest, RefusedModeAndYesPlaysInAWindow) {
 TEST_F(WindowCreationTest, RefusedModeAndNoEndsWithoutAWindowAndWithoutDestroying) {
     fake.failing = {"platChangeDisplayMode"};
     fake.answers = {PlatAnswer::no};
-    EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, true));
+    EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, true, TerrainMaskStep::readFromMap));
 
     ASSERT_EQ(fake.messageBoxes.size(), 2u);
     EXPECT_EQ(fake.messageBoxes[1].text, "Program Will Now Close.");
@@ -168,7 +168,7 @@ TEST_F(WindowCreationTest, EachFailingDestructionStepShowsItsMessageAndTheLaterS
         SCOPED_TRACE(step.failingCall);
         resetGameAndFake();
         fake.failing = {"platMakeGlContextCurrent", step.failingCall};
-        createGameWindow(windowTitle, 640, 480, 16, false);
+        createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap);
 
         ASSERT_EQ(fake.messageBoxes.size(), 2u);
         EXPECT_EQ(fake.messageBoxes[0].text, step.text);
@@ -194,12 +194,12 @@ TEST_F(WindowCreationTest, DestroyingWhatWasNeverMadeOnlyUnregistersTheClass) {
 
 TEST_F(WindowCreationTest, ALaterFailedCreationReleasesNothingOfTheEarlierWindow) {
     fake.failing = {"platMakeGlContextCurrent"};
-    createGameWindow(windowTitle, 640, 480, 16, false);
+    createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap);
     fake.calls.clear();
     fake.messageBoxes.clear();
 
     fake.failing = {"platGetDeviceContext", "platReleaseDeviceContext", "platReleaseGlContext"};
-    createGameWindow(windowTitle, 640, 480, 16, false);
+    createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap);
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0].text, "Can't Create A GL Device Context.");
     EXPECT_EQ(fakeCallCount("platReleaseDeviceContext"), 0);

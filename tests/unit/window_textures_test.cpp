@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "render/textures.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 #include "test_support.h"
 
 namespace {
@@ -66,6 +66,6 @@ TEST_F(TextureLoaderTest, RefusedPicturesLeaveNoTextureAndLogNothing) {
 }
 
 TEST_F(TextureLoaderTest, TheSetUpStopsAtAMissingFirstTexture) {
-    EXPECT_FALSE(initRendering());
+    EXPECT_FALSE(initRendering(TerrainMaskStep::readFromMap));
     EXPECT_EQ(logLines(), std::vector<std::string>{"Start Wibbo:"});
 }

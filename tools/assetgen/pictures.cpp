@@ -10,6 +10,7 @@
 #include "content.h"
 #include "creature.h"
 #include "font.h"
+#include "icons.h"
 #include "image.h"
 
 namespace {
@@ -120,23 +121,11 @@ Image lostPicture() {
     return reportPicture("YOU LOSE", [](float, float v) { return lerp({170, 24, 24, 255}, {110, 8, 12, 255}, v); });
 }
 
-// The face of a Wibbo filling a 32 x 32 icon.
-Image programIcon() {
-    Canvas c = makeCanvas(32, 32, 32, 32, 6);
-    using namespace wibbo;
-    fillCapsule(c, {15.0f, 9.0f}, {10.5f, 3.6f}, 0.9f, shade);
-    fillEllipse(c, 10.0f, 3.6f, 2.8f, 2.8f, bulb);
-    drawBody(c, 16.0f, 19.0f, 12.5f, 11.6f);
-    drawEye(c, 20.5f, 17.0f, 4.6f, 5.6f, 0.7f, 0.1f);
-    outline(c, 1.2f, rim);
-    return resolve(c, rim);
-}
-
 std::vector<Picture> dialogPictures() {
     return {{103, "title_103.bmp", titlePicture(), 3},
             {106, "won_106.bmp", wonPicture(), 3},
             {107, "lost_107.bmp", lostPicture(), 3},
-            {128, "icon_128.bmp", programIcon(), 4}};
+            {128, "icon_128.bmp", programIcon(32), 4}};
 }
 
 // BMP, bottom-up rows: 24 bits for opaque pictures; 32 bits with an alpha

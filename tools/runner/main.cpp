@@ -1,9 +1,8 @@
 // main.cpp -- wibbos-run: plays one level without a window on a virtual
-// clock, with scripted mouse and key input, through the game's own level
-// reader, mask loader, reset, simulation, commands, duties and end test.
-#include <unistd.h>
-
-#include <cerrno>
+// clock, with scripted mouse and key input. The game's own level set-up, mask
+// loader and main-loop passes play it on the fake backend, whose message
+// queue and keys the replay feeds; the window counts as minimised, so no pass
+// draws. This file keeps only the options, the replay and the report.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,24 +13,23 @@
 #include "level/game_state.h"
 #include "level/level_file.h"
 #include "level/terrain_mask.h"
+#include "level/text_tokens.h"
 #include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/platform.h"
+#include "render/scene.h"
 #include "replay_script.h"
 #include "run_report.h"
 #include "runner_options.h"
-#include "shell/game_clock.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
-#include "render/scene.h"
-#include "ui/in_game_commands.h"
+#include "shell/level_setup.h"
+#include "shell/main_loop.h"
 
 namespace {
 constexpr int exitBadInput = 2;
-constexpr uint8_t keyDown = 0x80;
-
-// The keys as the script holds them; the poll at the end of each frame pass
-// copies them into keyboardState, as the device poll would.
-uint8_t scriptedKeys[256] = {};
 
 int refuse(const std::string& reason) {
     std::fprintf(stderr, "wibbos-run: %s\n", reason.c_str());
@@ -47,66 +45,49 @@ std::string currentFolder() {
 // Output paths are taken from where the runner was started, before it moves
 // into the data folder.
 std::string fromStartFolder(const std::string& path, const std::string& startFolder) {
-    if (path.empty() || path[0] == '/') return path;
-    return startFolder + "/" + path;
+    if (path.empty()) return path;
+    // An absolute path replaces the start folder (on Windows a path from the
+    // root keeps the start folder's drive).
+    return (std::filesystem::path(startFolder) / path).string();
 }
 
-// One message pass: the window's handling of a click, or a key changing.
-void dispatch(const ReplayEvent& event) {
+// A click becomes the window message the player's click would be, taken off
+// the queue by a message pass at once; a key changes what the next keyboard
+// poll reads, with no pass of its own doing anything.
+void feed(const ReplayEvent& event) {
+    PlatMessage message{};
     switch (event.kind) {
     case ReplayKind::leftClick:
-        clickX = static_cast<int>(event.x);
-        clickY = static_cast<int>(event.y);
-        handleLeftClick();
+        message.kind = PlatMessageKind::leftButton;
+        message.x = event.x;
+        message.y = event.y;
         break;
     case ReplayKind::rightClick:
-        selectNextSkill();
+        message.kind = PlatMessageKind::rightButton;
         break;
     case ReplayKind::escapeKey:
-        scriptedKeys[keyEscape] = event.down ? keyDown : 0;
-        break;
+        fake.keys[keyEscape] = event.down ? 0x80 : 0;
+        return;
     }
+    fake.messages.push_back(message);
+    mainLoopPass();
 }
 
-// The frame pass of the main loop at the virtual clock's time, with the
-// drawing's marker clearing in place of the drawing itself.
-void framePass() {
-    for (int32_t i = 0; i < game.wibboTotal; ++i) {
-        Wibbo& wibbo = game.wibbos[i];
-        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
-    }
-    if (keyboardState[keyEscape] & keyDown) levelDone = true;
-    simulateFramePass();
-    std::memcpy(keyboardState, scriptedKeys, sizeof keyboardState);
-}
-
-// Builds the mask from the map picture. The loader logs its line into the
-// working directory's data/log.txt; it runs from an empty private folder so
-// that a run leaves the game folder's event log alone.
-bool buildTerrainMask(const std::string& picture, std::string* error) {
+// The mask is built from the map picture alone: no texture is loaded.
+bool buildTerrainMask(std::string* error) {
+    char pictureName[64];
+    mapPictureName(game.mapNumber, pictureName, sizeof pictureName);
     std::string resolved;
-    FILE* probe = platOpenFile(picture.c_str(), "rb");
-    if (!probe || !resolveCaseBlind(picture.c_str(), false, &resolved)) {
-        if (probe) std::fclose(probe);
-        *error = "cannot open the map picture " + picture + " in " + quotable(currentFolder());
+    FILE* probe = platOpenFile(pictureName, "rb");
+    if (probe) std::fclose(probe);
+    if (!probe || !resolveCaseBlind(pictureName, false, &resolved)) {
+        *error = std::string("cannot open the map picture ") + pictureName + " in " + quotable(currentFolder());
         return false;
     }
-    std::fclose(probe);
-    std::string dataFolder = currentFolder();
-    std::string absolute = fromStartFolder(resolved, dataFolder);
-
-    std::error_code failed;
-    std::filesystem::path quiet = std::filesystem::temp_directory_path(failed);
-    std::string pattern = (failed ? std::string("/tmp") : quiet.string()) + "/wibbos-run-XXXXXX";
-    std::vector<char> folder(pattern.begin(), pattern.end());
-    folder.push_back('\0');
-    bool created = ::mkdtemp(folder.data()) != nullptr;
-    bool moved = created && ::chdir(folder.data()) == 0;
-    bool ok = loadTerrainMask(absolute.c_str());
-    if (moved) std::filesystem::current_path(dataFolder, failed);
-    if (created) std::filesystem::remove_all(folder.data(), failed);
-    if (!ok) *error = "cannot read the map picture " + picture + ": not a 640 x 480 32-bit uncompressed TGA";
-    return ok;
+    if (loadTerrainMask(pictureName)) return true;
+    *error = std::string("cannot read the map picture ") + pictureName +
+             ": not a 640 x 480 32-bit uncompressed TGA";
+    return false;
 }
 
 int run(int argc, char** argv) {
@@ -114,7 +95,11 @@ int run(int argc, char** argv) {
     std::string error;
     if (!parseRunnerOptions(argc, argv, &options, &error)) {
         return refuse(error + " (usage: wibbos-run --map N [--skill 1|2] [--data DIR] [--frame-ms F] [--seed S]"
-                              " [--replay FILE] [--max-ms T] [--state FILE] [--mask FILE])");
+                              " [--replay FILE] [--max-ms T] [--state FILE] [--mask FILE] | --version)");
+    }
+    if (options.showVersion) {
+        std::printf("wibbos-run %s\n", WIBBOS_VERSION);
+        return 0;
     }
     std::vector<ReplayEvent> events;
     if (!options.replayPath.empty() && !readReplayScript(options.replayPath, &events, &error)) return refuse(error);
@@ -122,28 +107,33 @@ int run(int argc, char** argv) {
     std::string startFolder = currentFolder();
     std::string statePath = fromStartFolder(options.statePath, startFolder);
     std::string maskPath = fromStartFolder(options.maskPath, startFolder);
-    if (!options.dataFolder.empty() && ::chdir(options.dataFolder.c_str()) != 0) {
-        return refuse("cannot enter the data folder " + quotable(options.dataFolder) + ": " + std::strerror(errno));
+    if (!options.dataFolder.empty()) {
+        std::error_code failed;
+        std::filesystem::current_path(options.dataFolder, failed);
+        if (failed) return refuse("cannot enter the data folder " + quotable(options.dataFolder) + ": " + failed.message());
     }
 
     // Every service call goes to the fake backend; nothing needs recording.
+    // The game folder's log stays as the last real game left it.
     fakeReset();
     fake.recordCalls = false;
+    silenceLog(true);
     std::srand(options.seed);
     game.mapNumber = options.mapNumber;
     game.skillLevel = options.skillLevel;
+    game.windowActive = 0;
 
-    LevelStart start;
-    char levelName[64], pictureName[64];
+    char levelName[64];
     levelFileName(game.mapNumber, levelName, sizeof levelName);
-    mapPictureName(game.mapNumber, pictureName, sizeof pictureName);
-    if (!readLevelFile(&start)) {
+    useVirtualClock(0);
+    bool cut = false;
+    if (!beginLevel(&cut)) {
         return refuse(std::string("cannot open the level file ") + levelName + " in " + quotable(currentFolder()));
     }
-    useVirtualClock(0);
-    resetLevel(start);
-    if (!buildTerrainMask(pictureName, &error)) return refuse(error);
-    lastCountdownTick = 0;
+    if (cut) return refuse(std::string("the level file ") + levelName + " " + sizeBoundReason(textFileBound));
+    if (!buildTerrainMask(&error)) return refuse(error);
+    openKeyboard();
+    startPlay();
 
     size_t nextEvent = 0;
     double lastPass = 0;
@@ -151,8 +141,10 @@ int run(int argc, char** argv) {
         double now = static_cast<double>(pass) * options.frameMs;
         if (levelDone || (options.hasMaxMs && !(now <= options.maxMs))) break;
         useVirtualClock(now);
-        while (nextEvent < events.size() && events[nextEvent].ms <= now) dispatch(events[nextEvent++]);
-        framePass();
+        while (nextEvent < events.size() && events[nextEvent].ms <= now) feed(events[nextEvent++]);
+        // The drawing's one write, as it would happen if the window were shown.
+        clearTimedOutMarkers();
+        mainLoopPass();
         lastPass = now;
     }
 

@@ -1,5 +1,6 @@
 // replay_script.cpp -- the replay file reader. Lines are read into a bounded
-// buffer, so a file of any size or shape gives events or a clean refusal.
+// buffer and the file up to a size bound, so a file of any size or shape
+// gives events or a clean refusal.
 #include "replay_script.h"
 
 #include <cstdio>
@@ -9,22 +10,43 @@
 namespace {
 constexpr size_t longestLine = 256;
 constexpr uint64_t largestCoordinate = 65535;
+// Far above any real replay (an event every frame of a whole level is about
+// 1 MB); an endless input (a device) is refused at this size, not waited on.
+constexpr long replayFileBound = 16L << 20;
 
-// One line without its end; false at the end of the file. Only the first
-// characters are kept; tooLong tells that more than blanks followed them.
-bool nextLine(FILE* file, std::string* line, bool* tooLong) {
-    line->clear();
-    *tooLong = false;
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// One line as the reader judges it: its first characters, the first
+// character that is not a blank, and whether anything but blanks comes after
+// the longest line an event may have.
+struct ReplayLine {
+    std::string start;   // at most longestLine characters
+    int firstNonBlank;   // EOF when the line is blank
+    bool tooLong;
+};
+
+// Reads one line without its end into line; false at the end of the file or
+// once the file has run past the bound (tooLarge tells which).
+bool nextLine(FILE* file, long* bytesLeft, ReplayLine* line, bool* tooLarge) {
+    line->start.clear();
+    line->firstNonBlank = EOF;
+    line->tooLong = false;
     int c = std::fgetc(file);
     if (c == EOF) return false;
-    for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
-        if (line->size() < longestLine) {
-            line->push_back(static_cast<char>(c));
-        } else if (c != ' ' && c != '\t' && c != '\r') {
-            *tooLong = true;
+    size_t length = 0;
+    for (; c != EOF && c != '\n'; c = std::fgetc(file), ++length) {
+        if (--*bytesLeft < 0) {
+            *tooLarge = true;
+            return false;
+        }
+        if (line->firstNonBlank == EOF && !isBlank(c)) line->firstNonBlank = c;
+        if (length < longestLine) {
+            line->start.push_back(static_cast<char>(c));
+        } else if (!isBlank(c)) {
+            line->tooLong = true;
         }
     }
-    if (!line->empty() && line->back() == '\r') line->pop_back();
+    --*bytesLeft;  // the line end
     return true;
 }
 
@@ -32,7 +54,7 @@ std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
     std::string word;
     for (char c : line) {
-        if (c == ' ' || c == '\t') {
+        if (isBlank(c)) {
             if (!word.empty()) words.push_back(word);
             word.clear();
         } else {
@@ -95,17 +117,20 @@ bool readReplayScript(const std::string& path, std::vector<ReplayEvent>* events,
         return false;
     }
     events->clear();
-    std::string line;
-    bool tooLong;
+    ReplayLine line;
+    long bytesLeft = replayFileBound;
+    bool tooLarge = false;
     bool ok = true;
-    for (long lineNumber = 1; ok && nextLine(file, &line, &tooLong); ++lineNumber) {
+    for (long lineNumber = 1; ok && nextLine(file, &bytesLeft, &line, &tooLarge); ++lineNumber) {
+        // Blank and comment lines are told by their first character that is
+        // not a blank, however far in it stands; only then does the length
+        // of an event line count.
+        if (line.firstNonBlank == EOF || line.firstNonBlank == '#') continue;
         std::string reason;
-        std::vector<std::string> words = splitWords(line);
-        if (words.empty() || words[0][0] == '#') {
-            continue;  // a comment may run on as long as it likes
-        } else if (tooLong) {
+        if (line.tooLong) {
             reason = "longer than " + std::to_string(longestLine) + " characters";
         } else {
+            std::vector<std::string> words = splitWords(line.start);
             ReplayEvent event{};
             if (readEvent(words, &event, &reason)) {
                 if (events->empty() || event.ms >= events->back().ms) {
@@ -116,6 +141,10 @@ bool readReplayScript(const std::string& path, std::vector<ReplayEvent>* events,
             }
         }
         *error = quotable(path) + " line " + std::to_string(lineNumber) + ": unreadable replay line (" + reason + ")";
+        ok = false;
+    }
+    if (ok && tooLarge) {
+        *error = "the replay file " + quotable(path) + " " + sizeBoundReason(replayFileBound);
         ok = false;
     }
     if (ok && std::ferror(file)) {

@@ -60,11 +60,19 @@ std::string quotable(const std::string& text) {
     return quoted;
 }
 
+std::string sizeBoundReason(long bound) {
+    return "runs on past " + std::to_string(bound) + " bytes, far more than any real one holds";
+}
+
 bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions* options, std::string* error) {
     std::set<std::string> seen;
     bool hasMap = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
+        if (flag == "--version") {
+            options->showVersion = true;
+            continue;
+        }
         static const char* const known[] = {"--map",  "--skill",  "--data",  "--frame-ms", "--seed",
                                             "--replay", "--max-ms", "--state", "--mask"};
         bool isKnown = false;
@@ -98,6 +106,8 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
         } else if (flag == "--frame-ms") {
             if (!parsePlainDecimal(value, &options->frameMs) || !(options->frameMs > 0))
                 return bad("not a positive decimal number");
+            // Below this a level's ten minutes would take billions of passes.
+            if (options->frameMs < smallestFrameMs) return bad("below the smallest frame time, 0.01 ms");
         } else if (flag == "--seed") {
             uint64_t seed;
             if (!parseUnsigned(value, 0xFFFFFFFFu, &seed)) return bad("not a whole number from 0 to 4294967295");
@@ -111,7 +121,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
             options->hasMaxMs = true;
         }
     }
-    if (!hasMap) {
+    if (!hasMap && !options->showVersion) {
         *error = "--map N is required";
         return false;
     }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// The shortest virtual time between two frame passes that a run accepts.
+constexpr double smallestFrameMs = 0.01;
+
 struct RunnerOptions {
     int32_t mapNumber = 0;
     int32_t skillLevel = 1;      // 1 Trainee, 2 Expert
@@ -16,6 +19,7 @@ struct RunnerOptions {
     double maxMs = 0;
     std::string statePath;       // empty: no state file
     std::string maskPath;        // empty: no mask file
+    bool showVersion = false;    // --version: print the version and run nothing
 };
 
 // Fills options from argv; on a bad argument returns false with a one-line
@@ -30,3 +34,6 @@ bool parseUnsigned(const std::string& text, uint64_t largest, uint64_t* value);
 // Text from the command line or a file, fit to quote in a one-line message:
 // control characters become '?' and a long text is cut.
 std::string quotable(const std::string& text);
+// Why an input that runs on past bound bytes is refused: no real one is
+// that large, and an endless one (a device) would never end the run.
+std::string sizeBoundReason(long bound);

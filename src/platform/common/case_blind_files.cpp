@@ -1,10 +1,12 @@
-// case_blind_files.cpp -- case-blind lookup and platOpenFile for POSIX.
+// case_blind_files.cpp -- case-blind lookup, platOpenFile and the replace
+// step for POSIX.
 #include "platform/common/case_blind_files.h"
 
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -69,4 +71,11 @@ FILE* platOpenFile(const char* path, const char* mode) {
     std::string resolved;
     if (!resolveCaseBlind(path, creates, &resolved)) return nullptr;
     return std::fopen(resolved.c_str(), mode);
+}
+
+bool replaceFileCaseBlind(const char* from, const char* to) {
+    if (!from || !to) return false;
+    std::string source, target;
+    if (!resolveCaseBlind(from, false, &source) || !resolveCaseBlind(to, true, &target)) return false;
+    return std::rename(source.c_str(), target.c_str()) == 0;
 }

@@ -1,6 +1,8 @@
-// fake_system.cpp -- fake counter, sound, music, message boxes and shell.
+// fake_system.cpp -- fake counter, file replacing, sound, music, message boxes
+// and shell.
 #include <algorithm>
 
+#include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
 
 FakePlatform fake;
@@ -25,6 +27,12 @@ bool platCounterFrequency(int64_t* countsPerSecond) {
 }
 int64_t platCounterReading() { return fake.counterReading; }
 uint32_t platMillisecondTimer() { return fake.millisecondTimer; }
+
+// Real files, as everywhere in the fake; a test can make the step fail.
+bool platReplaceFile(const char* from, const char* to) {
+    if (fakeCallFails("platReplaceFile", std::string(from ? from : "null") + " " + (to ? to : "null"))) return false;
+    return replaceFileCaseBlind(from, to);
+}
 
 void platPlayWave(const char* path) { fakeCallFails("platPlayWave", path); }
 

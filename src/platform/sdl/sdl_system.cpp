@@ -2,6 +2,7 @@
 // the shell's document opener.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -32,13 +33,16 @@ bool ensureAudio(int rate) {
     if (audioOpen) return true;
     if (audioTried) return false;
     audioTried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        // A machine without a sound device still plays: the mixer runs on
-        // the silent output, as it would on a muted card.
-        SDL_AudioQuit();
-        if (SDL_AudioInit("dummy") != 0 || Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!started || Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // A machine without a sound device, or whose sound system does not
+        // start, still plays: the mixer runs on the silent output, as it
+        // would on a muted card.
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+            return false;
     }
     Mix_AllocateChannels(16);
     audioOpen = true;
@@ -85,11 +89,25 @@ bool platMusicInit(int mixRate, int softwareChannels, unsigned) {
     return true;
 }
 
+namespace {
+// A device or a pipe as a track would be read for ever (or never begin).
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+}  // namespace
+
+// The music is Ogg Vorbis, here as in the Windows build, whatever the name
+// says: the mixer's other decoders trust their headers (a WAV announcing no
+// channels divides by zero inside it), while a damaged Ogg stream only fails
+// to open. Anything else is a track that cannot be opened.
 PlatMusicStream* platMusicOpenLooping(const char* path) {
     if (!musicSession) return nullptr;
     std::string resolved;
-    if (!resolveCaseBlind(path, false, &resolved)) return nullptr;
-    Mix_Music* music = Mix_LoadMUS(resolved.c_str());
+    if (!resolveCaseBlind(path, false, &resolved) || !isRegularFile(resolved)) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(resolved.c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Music* music = Mix_LoadMUSType_RW(file, MUS_OGG, 1);
     if (!music) return nullptr;
     return new PlatMusicStream{music};
 }
@@ -109,6 +127,9 @@ void platMusicClose() {
     if (musicSession) Mix_HaltMusic();
     musicSession = false;
 }
+
+// ---- files --------------------------------------------------------------------
+bool platReplaceFile(const char* from, const char* to) { return replaceFileCaseBlind(from, to); }
 
 // ---- message boxes ----------------------------------------------------------
 PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons buttons, PlatIcon icon) {

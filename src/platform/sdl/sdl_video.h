@@ -5,10 +5,15 @@
 #include <SDL.h>
 
 // Initialises SDL's video subsystem the first time any window, cursor or
-// keyboard service needs it; false when there is no display to talk to.
+// keyboard service needs it; false when there is no display to talk to,
+// which includes SDL's invisible drivers unless SDL_VIDEODRIVER asks for one.
 bool sdlEnsureVideo();
 
 // The game window while it exists, else null. Its id tells the window's own
 // events from those of a dialog or of a window already destroyed.
 SDL_Window* sdlGameWindow();
 Uint32 sdlGameWindowId();
+
+// Gives a window the program's icon 128, as the game window and the dialogs
+// show it; nothing when the program carries no pictures.
+void sdlSetProgramIcon(SDL_Window* window);

@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
+#include "platform/sdl/embedded_pictures.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace {
@@ -53,7 +54,33 @@ bool findExactMode(int width, int height, int bitsPerPixel, SDL_DisplayMode* fou
     }
     return false;
 }
+// When no display answers, SDL falls back to drivers that draw into memory;
+// the start dialog there waits for a click that nobody can give. Those are
+// used only when SDL_VIDEODRIVER asks for a driver by name.
+bool onInvisibleDriverUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    bool invisible = SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return invisible && !(asked && *asked);
+}
 }  // namespace
+
+void sdlSetProgramIcon(SDL_Window* target) {
+#ifdef WIBBOS_EMBEDDED_PICTURES
+    const EmbeddedPicture* icon = findEmbeddedPicture(128);
+    if (!target || !icon || !icon->pixels || (icon->channels != 3 && icon->channels != 4)) return;
+    Uint32 format = icon->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(icon->pixels), icon->width, icon->height,
+                                           icon->channels * 8, icon->width * icon->channels, format);
+    if (!surface) return;
+    SDL_SetWindowIcon(target, surface);
+    SDL_FreeSurface(surface);
+#else
+    (void)target;  // a program built without its pictures keeps the system's icon
+#endif
+}
 
 bool sdlEnsureVideo() {
     if (videoReady) return true;
@@ -64,6 +91,10 @@ bool sdlEnsureVideo() {
     // An interrupt or a kill ends the program as it would any other.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (onInvisibleDriverUnasked()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_EnableScreenSaver();
     videoReady = true;
     applyCursorVisibility();
@@ -116,6 +147,7 @@ bool platCreateWindow(const char* title, int width, int height, bool fullscreen)
     window = SDL_CreateWindow(title, 0, 0, width, height, flags);
     if (!window) return false;
     windowId = SDL_GetWindowID(window);
+    sdlSetProgramIcon(window);
     if (fullscreen && displayModeChanged) SDL_SetWindowDisplayMode(window, &fullscreenMode);
     if (crosshair) SDL_SetCursor(crosshair);
     return true;

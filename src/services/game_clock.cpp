@@ -1,8 +1,8 @@
 // game_clock.cpp -- the game clock over the platform's counters.
-#include "shell/game_clock.h"
+#include "services/game_clock.h"
 
 #include "platform/platform.h"
-#include "shell/event_log.h"
+#include "services/event_log.h"
 
 GameClock gameClock;
 

@@ -1,13 +1,17 @@
 // event_log.cpp -- the event log. Every line feed is stored as CR LF on every
-// system, as the log has always been read; failures are silent.
-#include "shell/event_log.h"
+// system, as the log has always been read; failures are silent. Holds only
+// whether the log is silenced.
+#include "services/event_log.h"
 
 #include <cstdio>
 
 #include "platform/platform.h"
 
 namespace {
+bool silenced = false;
+
 void writeLine(const char* mode, const char* text) {
+    if (silenced) return;
     FILE* file = platOpenFile(logFileName, mode);
     if (!file) return;  // a missing folder or a read-only file loses the line
     for (const char* c = text; *c; ++c) {
@@ -19,6 +23,8 @@ void writeLine(const char* mode, const char* text) {
     std::fclose(file);
 }
 }  // namespace
+
+void silenceLog(bool silent) { silenced = silent; }
 
 void logAppend(const char* text) { writeLine("ab", text); }
 void logRestart(const char* text) { writeLine("wb", text); }

@@ -1,12 +1,13 @@
 // keyboard.cpp -- the keyboard device: opened after the window and bound to
 // it, polled once per frame pass into keyboardState, released at the end of
 // the level. Holds whether an interface and a device are held.
-#include "shell/keyboard.h"
+#include "services/keyboard.h"
 
 #include <cstring>
 
-#include "shell/event_log.h"
-#include "shell/level_play.h"
+#include "services/event_log.h"
+
+uint8_t keyboardState[256] = {};
 
 namespace {
 bool interfaceHeld = false;

@@ -1,0 +1,55 @@
+// level_setup.cpp -- a game's set-up steps that need no window, and the
+// program's start values. Writes the shell's values, the game state (through
+// the level reader and the level reset) and, at the program's start, the ui's
+// skillChoice, mapCount and last click.
+#include "shell/level_setup.h"
+
+#include <cstring>
+
+#include "level/game_state.h"
+#include "level/level_file.h"
+#include "platform/platform.h"
+#include "services/event_log.h"
+#include "services/game_clock.h"
+#include "services/keyboard.h"
+#include "services/sound_effects.h"
+#include "shell/level_play.h"
+#include "ui/dialogs.h"
+#include "ui/in_game_commands.h"
+
+void resetForNewGame() {
+    levelDone = false;
+    f1Latch = false;
+    infoLatch = false;
+    std::memset(keyboardState, 0, sizeof keyboardState);
+}
+
+bool beginLevel(bool* cut) {
+    resetForNewGame();
+    LevelStart start;
+    if (!readLevelFile(&start, cut)) return false;
+    resetLevel(start);
+    return true;
+}
+
+void startPlay() {
+    lastCountdownTick = clockStamp();
+    platShowCursor(true);
+    playEffect(soundStart, game.soundEnabled);
+}
+
+void resetToProgramStart() {
+    freeWibbos();
+    game = GameState{};
+    resetForNewGame();
+    frameCount = 0;
+    lastFpsSample = 0;
+    lastCountdownTick = 0;
+    lastArrowStep = 0;
+    arrowGrowing = false;
+    skillChoice = 0;
+    mapCount = 0;
+    clickX = 0;
+    clickY = 0;
+    silenceLog(false);
+}

@@ -1,0 +1,182 @@
+// level_branch.cpp -- keeps and restores the play state of a headless level
+// and plays it on until its outcome is sure. Writes `game`, the shell's
+// play values and the click position.
+#include "level_branch.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "level/level_file.h"
+#include "level/terrain_mask.h"
+#include "platform/fake/fake_platform.h"
+#include "render/scene.h"
+#include "services/game_clock.h"
+#include "shell/level_play.h"
+#include "ui/in_game_commands.h"
+
+bool startLevel(const std::string& gameFolder, int map, int skill, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    fs::path folder = fs::absolute(gameFolder, failed);
+    if (failed || ::chdir(folder.c_str()) != 0) {
+        *error = "cannot enter the game folder " + gameFolder;
+        return false;
+    }
+    fakeReset();
+    fake.recordCalls = false;
+    std::srand(1);
+    game.mapNumber = map;
+    game.skillLevel = skill;
+    LevelStart start;
+    char levelName[64], pictureName[64];
+    levelFileName(map, levelName, sizeof levelName);
+    mapPictureName(map, pictureName, sizeof pictureName);
+    if (!readLevelFile(&start)) {
+        *error = std::string("cannot open the level file ") + levelName;
+        return false;
+    }
+    useVirtualClock(0);
+    levelDone = false;
+    resetLevel(start);
+    // The loader logs a line into the working folder's data/log.txt: build
+    // the mask from a private folder so the game folder's log stays as it is.
+    std::string picture = (folder / pictureName).string();
+    std::string pattern = (fs::temp_directory_path(failed) / "wibbos-sweep-XXXXXX").string();
+    std::vector<char> quiet(pattern.begin(), pattern.end());
+    quiet.push_back('\0');
+    bool moved = ::mkdtemp(quiet.data()) != nullptr && ::chdir(quiet.data()) == 0;
+    bool ok = loadTerrainMask(picture.c_str());
+    if (moved) {
+        fs::current_path(folder, failed);
+        fs::remove_all(quiet.data(), failed);
+    }
+    if (!ok) *error = "cannot read the map picture " + picture;
+    lastCountdownTick = 0;
+    return ok;
+}
+
+PlayMoment keepMoment(double now) {
+    PlayMoment m;
+    m.now = now;
+    m.state = std::make_unique<GameState>(game);
+    m.wibbos.assign(game.wibbos, game.wibbos + game.wibboTotal);
+    m.levelDone = levelDone;
+    m.lastCountdownTick = lastCountdownTick;
+    m.lastArrowStep = lastArrowStep;
+    m.lastFpsSample = lastFpsSample;
+    m.arrowGrowing = arrowGrowing;
+    m.frameCount = frameCount;
+    return m;
+}
+
+void restoreMoment(const PlayMoment& m) {
+    Wibbo* wibbos = game.wibbos;
+    game = *m.state;
+    game.wibbos = wibbos;
+    std::copy(m.wibbos.begin(), m.wibbos.end(), game.wibbos);
+    levelDone = m.levelDone;
+    lastCountdownTick = m.lastCountdownTick;
+    lastArrowStep = m.lastArrowStep;
+    lastFpsSample = m.lastFpsSample;
+    arrowGrowing = m.arrowGrowing;
+    frameCount = m.frameCount;
+    useVirtualClock(m.now);
+}
+
+void playPass(double now) {
+    useVirtualClock(now);
+    for (int32_t i = 0; i < game.wibboTotal; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
+    }
+    simulateFramePass();
+}
+
+namespace {
+uint64_t mixIn(uint64_t h, int64_t v) {
+    h ^= static_cast<uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+// The field is in a loop when nothing is left to come, every Wibbo walks or
+// blocks, no fuse burns, and the walkers stand as they stood once before:
+// walkers never meet each other, so from there on the same steps repeat.
+bool steadyField(uint64_t* signature) {
+    if (game.releasedCount < game.wibboTotal) return false;
+    uint64_t h = mixIn(mixIn(game.holeCount, game.stairCount), game.rescuedCount);
+    for (int32_t i = 0; i < game.wibboTotal; ++i) {
+        const Wibbo& w = game.wibbos[i];
+        if (!w.active) continue;
+        if (w.bombArmed || (w.job != jobWalker && w.job != jobBlocker)) return false;
+        for (int64_t v : {int64_t{i}, int64_t{w.x}, int64_t{w.y}, int64_t{w.direction}, int64_t{w.job},
+                          int64_t{w.fallDistance}, int64_t{w.hasUmbrella}, int64_t{w.floating},
+                          int64_t{w.canClimb}, int64_t{w.climbing}})
+            h = mixIn(h, v);
+    }
+    *signature = h;
+    return true;
+}
+}  // namespace
+
+bool OutcomeWatch::decided(double now, Outcome* outcome) {
+    if (game.rescuedCount >= game.rescueQuota) {
+        *outcome = Outcome::won;
+        return true;
+    }
+    int64_t stillPossible = int64_t{game.rescuedCount} + game.wibbosOut + (game.wibboTotal - game.releasedCount);
+    if (levelDone || stillPossible < game.rescueQuota) {
+        *outcome = game.won ? Outcome::won : Outcome::lost;
+        return true;
+    }
+    // Sampled once per walker step (ten passes), so between two samples
+    // every walker has made one more step.
+    (void)now;
+    if (++passes % 10 != 0) return false;
+    uint64_t signature;
+    if (!steadyField(&signature)) {
+        seen.clear();
+        return false;
+    }
+    if (std::find(seen.begin(), seen.end(), signature) != seen.end()) {
+        *outcome = Outcome::lost;
+        return true;
+    }
+    seen.push_back(signature);
+    return false;
+}
+
+namespace {
+bool inBox(const Wibbo& w, int x, int y) { return x > w.x - 6 && x < w.x + 6 && y > w.y - 12 && y < w.y + 1; }
+}  // namespace
+
+bool clickPointFor(int32_t index, int* x, int* y) {
+    const Wibbo& target = game.wibbos[index];
+    for (int dy = -5; dy <= 5; ++dy)
+        for (int dx = 0; dx <= 5; ++dx)
+            for (int side : {1, -1}) {
+                int px = target.x + side * dx, py = target.y - 6 + dy;
+                if (px < 0 || py < 0) continue;
+                bool taken = false;
+                for (int32_t i = 0; i < index && !taken; ++i)
+                    taken = game.wibbos[i].active && inBox(game.wibbos[i], px, py);
+                if (!taken) {
+                    *x = px;
+                    *y = py;
+                    return true;
+                }
+            }
+    return false;
+}
+
+void clickAt(int x, int y) {
+    clickX = x;
+    clickY = y;
+    handleLeftClick();
+}
+
+void clickPanel(int skill) { clickAt(201 + 50 * (skill - 1) + 20, 40); }

@@ -1,0 +1,63 @@
+// level_branch.h -- a level played headless from a saved moment: the whole
+// play state kept aside, put back, and played on to a certain outcome.
+// Writes `game`, the shell's play values and the click position.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/game_state.h"
+
+// Everything the outcome of a level depends on, at a pass boundary.
+struct PlayMoment {
+    double now = 0;
+    std::unique_ptr<GameState> state;
+    std::vector<Wibbo> wibbos;
+    bool levelDone = false;
+    float lastCountdownTick = 0, lastArrowStep = 0, lastFpsSample = 0;
+    bool arrowGrowing = false;
+    int frameCount = 0;
+};
+
+enum class Outcome { won, lost };
+
+// Reads the level file and the map picture of map N at the skill level from
+// the game folder, resets the level and builds the mask, as the runner does.
+bool startLevel(const std::string& gameFolder, int map, int skill, std::string* error);
+PlayMoment keepMoment(double now);
+void restoreMoment(const PlayMoment& moment);
+
+// One frame pass at now: marker clearing, the update pass, the duties and
+// the end test.
+void playPass(double now);
+
+// True once the outcome is sure: the quota is in (rescues are never undone,
+// and every level ends), too few are left to make it, the level has ended,
+// or the field has fallen into a loop that repeats for good.
+struct OutcomeWatch {
+    std::vector<uint64_t> seen;
+    long passes = 0;
+    bool decided(double now, Outcome* outcome);
+};
+
+// Plays on from the current state, a pass every frameMs, with onPass called
+// before each pass (the place for clicks), until the outcome is sure.
+template <typename BeforePass>
+Outcome playToOutcome(double from, double frameMs, BeforePass beforePass) {
+    OutcomeWatch watch;
+    Outcome outcome = Outcome::lost;
+    for (double now = from;; now += frameMs) {
+        beforePass(now);
+        playPass(now);
+        if (watch.decided(now, &outcome)) return outcome;
+    }
+}
+
+// The click that gives the selected skill to Wibbo i and no one before it in
+// the list: false when every point of its hit box lies in an earlier one's.
+bool clickPointFor(int32_t index, int* x, int* y);
+// The panel click that selects a skill (1..7).
+void clickPanel(int skill);
+void clickAt(int x, int y);
