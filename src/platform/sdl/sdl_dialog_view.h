@@ -76,5 +76,7 @@ void moveListSelection(int index, int by);
 // The dialogs' look and lettering, set up in each dialog's ImGui context.
 void styleClassic();
 void loadUiFont();
+// The size of a text in the dialogs' lettering, before any dialog is open.
+ImVec2 measureDialogText(const char* text);
 // The template's pictures as textures of the current GL context.
 void loadPictures();
