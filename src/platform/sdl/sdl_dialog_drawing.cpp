@@ -154,6 +154,9 @@ void drawLabel(ImDrawList* dl, int index) {
     text(dl, r.x0, r.y0, c.text);
 }
 
+// A number wider than its field is clipped at the field's inner edge, as a
+// one-line edit box shows it: from its start, or, while the field has the
+// focus (and so its text selected, the caret after it), up to its end.
 void drawNumberField(ImDrawList* dl, int index) {
     const DialogControl& c = controlAt(index);
     const ControlView& view = openDialog->views[index];
@@ -161,16 +164,21 @@ void drawNumberField(ImDrawList* dl, int index) {
     mouseArea(index, r);
     fill(dl, r, faceColour);  // read-only fields show the dialog's face
     sunkenEdge(dl, r);
+    PixelRect inside = r.inset(2);
     ImVec2 size = textSize(view.text.c_str());
+    bool focused = openDialog->model.focus == index && !view.text.empty();
     float x = r.x0 + 4;
+    if (focused && x + size.x > inside.x1 - 2) x = inside.x1 - 2 - size.x;
     float y = r.y0 + (r.height() - size.y) / 2;
-    if (openDialog->model.focus == index && !view.text.empty()) {
+    dl->PushClipRect({inside.x0, inside.y0}, {inside.x1, inside.y1}, true);
+    if (focused) {
         // Tabbing into a field selects its text.
         fill(dl, {x - 1, y, x + size.x + 1, y + size.y}, selectionColour);
         text(dl, x, y, view.text.c_str(), selectedTextColour);
     } else {
         text(dl, x, y, view.text.c_str());
     }
+    dl->PopClipRect();
 }
 
 void drawPicture(ImDrawList* dl, int index) {
