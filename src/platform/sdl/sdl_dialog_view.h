@@ -30,6 +30,12 @@ constexpr ImU32 fieldColour = colourOf(255, 255, 255);
 constexpr ImU32 selectionColour = colourOf(10, 36, 106);
 constexpr ImU32 selectedTextColour = colourOf(255, 255, 255);
 
+// Picture numbers of the message boxes' icons, as the system numbers them;
+// drawn by the dialogs themselves.
+constexpr int stopIcon = 32513;
+constexpr int exclamationIcon = 32515;
+constexpr int informationIcon = 32516;
+
 // What a control shows beyond the rules' checks and focus.
 struct ControlView {
     std::vector<std::string> entries;
