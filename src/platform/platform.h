@@ -75,6 +75,8 @@ bool platMakeGlContextCurrent();
 bool platReleaseGlContext();
 void platShowWindow();  // shown, in front, with the keyboard focus
 void platSwapBuffers();
+// A counter, as the system's own is: each call adds or takes one, and the
+// cursor shows while the count is 0 or more. Two hides need two shows.
 void platShowCursor(bool shown);
 
 // ---- window messages -------------------------------------------------------

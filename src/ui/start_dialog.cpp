@@ -40,7 +40,8 @@ void fillMapList(FILE* list) {
 void initStartDialog() {
     FILE* settings = openSettingsForReading();
     if (!settings) return;
-    FILE* list = platOpenFile(mapListName, "r");
+    // Binary: every system reads the same bytes (no line-end change, no stop at Ctrl-Z).
+    FILE* list = platOpenFile(mapListName, "rb");
     if (!list) {
         std::fclose(settings);
         return;

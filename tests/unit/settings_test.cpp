@@ -37,7 +37,7 @@ TEST_F(StartDialogTest, FirstRunCreatesTheSettingsFileAndWritesItOnStart) {
     const FakeDialogRun& before = run({}, &result);
     EXPECT_EQ(result, 0);  // left open by the script
     EXPECT_TRUE(fileExists("Data/wibbos.ini"));
-    EXPECT_FALSE(fileExists("data"));  // created in the game folder's own Data
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{"Data"});  // created in the game folder's own Data
     EXPECT_EQ(readFile("Data/wibbos.ini"), "");
     EXPECT_TRUE(checked(before, idTrainee));  // Trainee: skillChoice is 0 at program start
     EXPECT_FALSE(checked(before, idExpert));
@@ -153,6 +153,7 @@ TEST_F(StartDialogTest, MapListRules) {
         {"010 a b c d e f g h i", {"a", "b", "c", "d", "e", "f", "g", "h"}, 8},  // octal count
         {"5 One Two", {"One", "Two", "Two", "Two", "Two"}, 5},                   // missing names repeat the last
         {"2 Alpha Beta Gamma", {"Alpha", "Beta"}, 2},
+        {"2\nAl\x1A" "pha\nBeta\n", {"Al\x1A" "pha", "Beta"}, 2},  // Ctrl-Z is a letter like any other
         {"", {}, 0},        // no count at all
         {"many", {}, 0},
     };
@@ -196,8 +197,15 @@ TEST_F(StartDialogTest, EveryStartFailsWithoutAMapToChoose) {
 
 TEST_F(StartDialogTest, SettingsThatCanNeitherBeOpenedNorCreated) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
-    // A link to itself can be neither opened nor created, by anyone.
-    std::filesystem::create_symlink("wibbos.ini", "Data/wibbos.ini");
+    // A link to itself can be neither opened nor created, by anyone; where
+    // there are no links (Windows), a folder does that, as it does not open
+    // as a file there.
+    if (systemFacts().symbolicLinks)
+        std::filesystem::create_symlink("wibbos.ini", "Data/wibbos.ini");
+    else if (!systemFacts().folderOpensAsFile)
+        std::filesystem::create_directory("Data/wibbos.ini");
+    else
+        GTEST_SKIP() << "no symbolic links, and a folder opens as a file: nothing here can be neither opened nor created";
     const FakeDialogRun& d = run({fakeSelect(idMapList, 1), fakeClick(idStart)});
     EXPECT_TRUE(maps(d).empty());  // the map list is not even read
     for (int id : {idFullscreen, idSound, idMusic, idTrainee, idExpert}) EXPECT_FALSE(checked(d, id)) << id;
@@ -208,9 +216,18 @@ TEST_F(StartDialogTest, SettingsThatCanNeitherBeOpenedNorCreated) {
 TEST_F(StartDialogTest, AnUnwritableSettingsFileStillStarts) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
     writeFile("Data/wibbos.ini", "1\n0\n1\n1\n");
-    // A folder of that name reads as an empty file and cannot be written.
-    std::filesystem::remove("Data/wibbos.ini");
-    std::filesystem::create_directory("Data/wibbos.ini");
+    if (systemFacts().folderOpensAsFile) {
+        // A folder of that name reads as an empty file and cannot be written.
+        std::filesystem::remove("Data/wibbos.ini");
+        std::filesystem::create_directory("Data/wibbos.ini");
+    } else if (systemFacts().readOnlyFileRefusesWrites) {
+        // Where a folder does not open (Windows), a read-only file reads
+        // and cannot be replaced.
+        setReadOnly("Data/wibbos.ini", true);
+    } else {
+        GTEST_SKIP() << "a folder does not open as a file on this system, and this user writes through "
+                        "read-only files (root under Wine)";
+    }
     int result = 0;
     run({fakeSelect(idMapList, 1), fakeClick(idStart)}, &result);
     EXPECT_EQ(result, 1);
