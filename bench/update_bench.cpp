@@ -1,10 +1,11 @@
-// update_bench.cpp -- cost of the update pass (walkers on flat ground,
+// update_bench.cpp -- cost of the update pass (walker steps between walls,
 // diggers and tunnelers at work, a nuke's explosions) for 10 to 10000
 // Wibbos, and of one particle update with all 30 emitters live. The
 // "allocs" counter counts heap allocations made inside the measured calls;
 // it must read 0.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -48,13 +49,24 @@ void reportAllocs(benchmark::State& state, std::size_t allocs) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Walkers pace between two walls on flat ground; every pass is 100 ms on,
-// so every Wibbo steps in every pass.
-void walkersOnFlatGround(benchmark::State& state) {
+// The virtual clock is wound back before it reaches this: the game keeps
+// its time stamps in 32-bit floats, which above 2^24 ms can no longer tell
+// one millisecond from the next, and a step would then fall due late.
+constexpr double clockWindBack = 1 << 20;
+
+// Walkers pace on flat ground between two walls four columns wide and 100
+// rows high, too wide to step over (a walker looks two columns ahead) and
+// too high to climb, so that they turn at the walls and stay on the map.
+// Every pass is 100 ms on, so every walker is due. Only the passes are
+// timed; the steps are counted after each pass (a Wibbo that stepped holds
+// the pass's time as its last step), and the time per step and the steps
+// per second come from the steps really made. steps_per_pass reads the
+// number of Wibbos when none missed a step.
+void walkerStepsBetweenWalls(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
     startGame(n);
     solidRows(300, fieldHeight - 1);
-    for (int x : {20, 620})
+    for (int x : {16, 17, 18, 19, 620, 621, 622, 623})
         for (int y = 200; y < 300; ++y) setCell(x, y, 1);
     for (int i = 0; i < n; ++i) {
         Wibbo& wibbo = game.wibbos[i];
@@ -65,10 +77,30 @@ void walkersOnFlatGround(benchmark::State& state) {
         wibbo.direction = i % 2 ? facingLeft : facingRight;
     }
     game.wibbosOut = n;
-    double now = 0;
+    double now = 0, seconds = 0, steps = 0, passes = 0;
     std::size_t allocs = 0;
-    for (auto _ : state) measuredPass(now += 100, allocs);
-    reportAllocs(state, allocs);
+    for (auto _ : state) {
+        now += 100;
+        if (now >= clockWindBack) {
+            for (int i = 0; i < n; ++i) game.wibbos[i].lastStep -= static_cast<float>(now - 100);
+            now = 100;
+        }
+        useVirtualClock(now);
+        std::size_t before = heapAllocations;
+        auto start = std::chrono::steady_clock::now();
+        updateWibbos();
+        double passSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocs += heapAllocations - before;
+        state.SetIterationTime(passSeconds);
+        seconds += passSeconds;
+        passes += 1;
+        float stamp = static_cast<float>(now);
+        for (int i = 0; i < n; ++i) steps += game.wibbos[i].active && game.wibbos[i].lastStep == stamp;
+    }
+    state.counters["allocs"] = static_cast<double>(allocs);
+    state.counters["steps_per_pass"] = passes > 0 ? steps / passes : 0;
+    state.counters["steps_per_second"] = seconds > 0 ? steps / seconds : 0;
+    state.counters["ns_per_step"] = steps > 0 ? 1e9 * seconds / steps : 0;
 }
 
 // A fresh Wibbo facing right at its own place of a grid over the field.
@@ -91,6 +123,7 @@ void diggersAndTunnelersAtWork(benchmark::State& state) {
     std::size_t allocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (now >= clockWindBack) now = 0;  // every stamp is set afresh below
         std::memset(game.terrainMask, 1, sizeof game.terrainMask);
         game.holeCount = 0;
         for (int i = 0; i < n; ++i) {
@@ -115,6 +148,7 @@ void nukeExplosions(benchmark::State& state) {
     std::size_t allocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (now >= clockWindBack) now = 0;  // every stamp is set afresh below
         std::memset(game.terrainMask, 1, sizeof game.terrainMask);
         game.holeCount = 0;
         for (ParticleEmitter& emitter : game.particleEmitters) emitter.active = 0;
@@ -157,7 +191,7 @@ void particlesAllEmittersLive(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(walkersOnFlatGround)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(walkerStepsBetweenWalls)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime();
 BENCHMARK(diggersAndTunnelersAtWork)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(nukeExplosions)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(particlesAllEmittersLive);

@@ -147,12 +147,15 @@ struct DialogTemplate {
     int resourceId;         // 101, 105, 109
     const char* caption;
     int width, height;      // dialog units
-    bool hasSystemMenu;     // close box, and Escape sends command 2
+    bool hasSystemMenu;     // close box, and Escape sends dialogCancelCommand
     const char* fontName;
     int fontPoints;
     const DialogControl* controls;
     int controlCount;
 };
+// The command of Escape and the close box, where the template has a system
+// menu; a button with this id cancels like them.
+constexpr int dialogCancelCommand = 2;
 enum class DialogMessage { init, command };
 // The dialog procedure, game code that the backend's dialog runner calls: init
 // once, then command with the control id.

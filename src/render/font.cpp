@@ -1,6 +1,7 @@
 // font.cpp -- the bitmap font: one display list per cell of the 16 x 8 glyph
 // sheet (texture slot 0), each drawing a 16 x 16 quad and moving the pen 10
-// pixels on. Writes fontListBase and the model-view matrix while printing.
+// pixels on. Writes fontListBase, the list base and, while printing, the
+// model-view matrix and the depth test.
 #include "render/font.h"
 
 #include <GL/gl.h>
@@ -38,19 +39,33 @@ void createFontLists() {
         glTranslated(10, 0, 0);
         glEndList();
     }
+    // Nothing else in the game calls lists, so the base that turns a byte
+    // into its glyph's list is set once with the lists, not per text.
+    glListBase(fontListBase - 32);
 }
+
+void beginText() { glDisable(GL_DEPTH_TEST); }
 
 // Leaves the model-view matrix at the pen position behind the last glyph.
 // Bytes below 32 and above 127 name no list (the base is 32 below the first
 // glyph and the bytes are signed), so they draw nothing and keep the pen.
-void drawText(int x, int y, const char* text) {
+void printTextFromIdentity(int x, int y, const char* text) {
     glBindTexture(GL_TEXTURE_2D, textureSet[slotFont].textureId);
-    glDisable(GL_DEPTH_TEST);
-    glLoadIdentity();
     glTranslated(x, y, 0);
-    glListBase(fontListBase - 32);
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_BYTE, text);
-    glEnable(GL_DEPTH_TEST);
+}
+
+void printText(int x, int y, const char* text) {
+    glLoadIdentity();
+    printTextFromIdentity(x, y, text);
+}
+
+void endText() { glEnable(GL_DEPTH_TEST); }
+
+void drawText(int x, int y, const char* text) {
+    beginText();
+    printText(x, y, text);
+    endText();
 }
 
 // Called by the level's teardown while its rendering context is current.

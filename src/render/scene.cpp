@@ -108,38 +108,47 @@ void drawWibbo(Wibbo& wibbo) {
         int secondsLeft = fuseSeconds + static_cast<int>((wibbo.fuseStart - clockMs()) / 1000.0);
         char text[16];
         std::snprintf(text, sizeof text, "%i", secondsLeft);
-        drawText(x, y - 25, text);
+        // The Wibbo's quads leave the identity matrix; the next Wibbo's
+        // quads want it back after the text has moved the pen.
+        beginText();
+        printTextFromIdentity(x, y - 25, text);
+        endText();
         glLoadIdentity();
     }
 }
 
+// The HUD and the panel counts print as one run of texts, with the depth
+// test off from the first to the last. The particles leave the identity
+// matrix, so only the texts after the first need it loaded again.
 void drawHud() {
     char text[64];
-    drawText(10, 10, "Wibbos (SPR)");
+    printTextFromIdentity(10, 10, "Wibbos (SPR)");
     std::snprintf(text, sizeof text, "Time Left: %3.0f", static_cast<double>(game.timeLeft));
-    drawText(10, 30, text);
+    printText(10, 30, text);
     std::snprintf(text, sizeof text, "Rescued: %2i/%2i/%2i", game.rescuedCount, game.wibbosOut, game.wibboTotal);
-    drawText(10, 50, text);
+    printText(10, 50, text);
     if (game.showInfo) {
-        drawText(10, 80, "Version: Release 1 (1.00)");
+        printText(10, 80, "Version: Release 1 (1.00)");
         std::snprintf(text, sizeof text, "FPS: %i", game.fpsValue);
-        drawText(10, 100, text);
-        drawText(400, 440, creditLine1);
-        drawText(405, 460, creditLine2);
+        printText(10, 100, text);
+        printText(400, 440, creditLine1);
+        printText(405, 460, creditLine2);
     }
 }
 
 // The counts go straight onto the panel painted in the map picture, 6 pixels
-// into each button and 5 below the strip's top.
+// into each button and 5 below the strip's top. Only the selected count is
+// red; the colour goes back to white right after it.
 void drawPanelCounts() {
     char text[16];
     for (int skill = 1; skill <= skillCount; ++skill) {
         std::snprintf(text, sizeof text, "%2i", game.skillStock[skill - 1]);
-        if (game.selectedSkill == skill) glColor3f(1.0f, 0.0f, 0.0f);
-        drawText(207 + 50 * (skill - 1), 12, text);
-        glColor3f(1.0f, 1.0f, 1.0f);
+        bool selected = game.selectedSkill == skill;
+        if (selected) glColor3f(1.0f, 0.0f, 0.0f);
+        printText(207 + 50 * (skill - 1), 12, text);
+        if (selected) glColor3f(1.0f, 1.0f, 1.0f);
     }
-    drawText(557, 12, "XX");
+    printText(557, 12, "XX");
 }
 }  // namespace
 
@@ -167,26 +176,34 @@ bool renderFrame() {
     for (int i = 0; i < game.wibboTotal; ++i)
         if (game.wibbos && game.wibbos[i].active) drawWibbo(game.wibbos[i]);
     drawParticles();
+    beginText();
     drawHud();
     drawPanelCounts();
+    endText();
     glDisable(GL_BLEND);
     return true;
 }
 
-// Every live particle as one point of its own colour, untextured.
+// Every live particle as one point of its own colour, untextured. The
+// model-view matrix already is the identity here (the frame starts with it
+// and every countdown puts it back), and a point's colour is set before it
+// is drawn, so the white goes back once after the last point; texturing is
+// switched off only when there is a point to draw.
 void drawParticles() {
-    glDisable(GL_TEXTURE_2D);
+    bool drawing = false;
     for (const ParticleEmitter& emitter : game.particleEmitters) {
         if (!emitter.active) continue;
         for (const Particle& particle : emitter.particles) {
             if (!particle.active) continue;
-            glLoadIdentity();
+            if (!drawing) glDisable(GL_TEXTURE_2D);
+            drawing = true;
             glColor3f(particle.red, particle.green, particle.blue);
             glBegin(GL_POINTS);
             glVertex2f(particle.x, particle.y);
             glEnd();
-            glColor3f(1.0f, 1.0f, 1.0f);
         }
     }
+    if (!drawing) return;
+    glColor3f(1.0f, 1.0f, 1.0f);
     glEnable(GL_TEXTURE_2D);
 }
