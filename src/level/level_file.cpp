@@ -37,7 +37,8 @@ bool readLevelFile(LevelStart* start, bool* cut) {
     char name[64];
     levelFileName(game.mapNumber, name, sizeof name);
     *start = LevelStart{0, 0, 0, 0};
-    FILE* file = platOpenFile(name, "r");
+    // Binary: every system reads the same bytes (no line-end change, no stop at Ctrl-Z).
+    FILE* file = platOpenFile(name, "rb");
     if (!file) return false;
     TokenReader reader = tokenReader(file);
     bool expert = game.skillLevel == 2;

@@ -75,6 +75,8 @@ bool platMakeGlContextCurrent();
 bool platReleaseGlContext();
 void platShowWindow();  // shown, in front, with the keyboard focus
 void platSwapBuffers();
+// A counter, as the system's own is: each call adds or takes one, and the
+// cursor shows while the count is 0 or more. Two hides need two shows.
 void platShowCursor(bool shown);
 
 // ---- window messages -------------------------------------------------------
@@ -145,12 +147,15 @@ struct DialogTemplate {
     int resourceId;         // 101, 105, 109
     const char* caption;
     int width, height;      // dialog units
-    bool hasSystemMenu;     // close box, and Escape sends command 2
+    bool hasSystemMenu;     // close box, and Escape sends dialogCancelCommand
     const char* fontName;
     int fontPoints;
     const DialogControl* controls;
     int controlCount;
 };
+// The command of Escape and the close box, where the template has a system
+// menu; a button with this id cancels like them.
+constexpr int dialogCancelCommand = 2;
 enum class DialogMessage { init, command };
 // The dialog procedure, game code that the backend's dialog runner calls: init
 // once, then command with the control id.

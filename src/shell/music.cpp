@@ -24,7 +24,8 @@ void playWithoutMusic() {
 // Called by the outer loop after the keyboard opened, when musicEnabled.
 bool startMusic() {
     if (!platMusicInit(22050, 16, 0)) return false;
-    FILE* list = platOpenFile(musicListName, "r");
+    // Binary: every system reads the same bytes (no line-end change, no stop at Ctrl-Z).
+    FILE* list = platOpenFile(musicListName, "rb");
     if (!list) return false;
     TokenReader reader = tokenReader(list);
 

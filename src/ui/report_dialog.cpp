@@ -5,6 +5,7 @@
 
 #include "level/game_state.h"
 #include "platform/platform.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -27,15 +28,15 @@ unsigned asField(int32_t value) { return static_cast<unsigned>(value); }
 // Escape does nothing.
 void reportDialogProc(DialogMessage message, int commandId) {
     if (message == DialogMessage::init) {
-        platDialogSetNumber(1018, asField(game.rescuedCount));
-        platDialogSetNumber(1024, asField(game.wibboTotal));
-        platDialogSetNumber(1025, asField(game.rescueQuota));
-        platDialogSetNumber(1026, asField(wholeSeconds(game.timeAtStart)));
+        platDialogSetNumber(idRescued, asField(game.rescuedCount));
+        platDialogSetNumber(idTotal, asField(game.wibboTotal));
+        platDialogSetNumber(idQuota, asField(game.rescueQuota));
+        platDialogSetNumber(idTimeAllowed, asField(wholeSeconds(game.timeAtStart)));
         // A late last countdown step can leave the time below -1 seconds,
         // which would read as a huge number: a time that ran out shows 0.
         int32_t left = wholeSeconds(game.timeLeft);
-        platDialogSetNumber(1021, asField(left < 0 ? 0 : left));
+        platDialogSetNumber(idTimeLeft, asField(left < 0 ? 0 : left));
         return;
     }
-    if (commandId == 1) platDialogEnd(1);
+    if (commandId == idReportOk) platDialogEnd(1);
 }

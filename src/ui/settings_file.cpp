@@ -6,9 +6,10 @@
 #include "platform/platform.h"
 
 FILE* openSettingsForReading() {
-    FILE* file = platOpenFile(settingsReadName, "r");
-    // "w+" creates the missing file empty and still reads (nothing) from it.
-    if (!file) file = platOpenFile(settingsReadName, "w+");
+    // Binary, as every reader: the same bytes on every system.
+    FILE* file = platOpenFile(settingsReadName, "rb");
+    // "w+b" creates the missing file empty and still reads (nothing) from it.
+    if (!file) file = platOpenFile(settingsReadName, "w+b");
     return file;
 }
 

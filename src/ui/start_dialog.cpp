@@ -6,6 +6,7 @@
 #include "level/game_state.h"
 #include "level/text_tokens.h"
 #include "platform/platform.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 #include "ui/settings_file.h"
 
@@ -13,18 +14,6 @@ int skillChoice = 0;
 int mapCount = 0;
 
 namespace {
-enum : int {
-    idStart = 1000,
-    idExit = 2,
-    idHelp = 9,
-    idFullscreen = 1004,
-    idSound = 1005,
-    idMusic = 1006,
-    idMapList = 1013,
-    idTrainee = 1014,
-    idExpert = 1015,
-};
-
 constexpr const char* mapPlaceholder = "Choose Map To Play...";
 // A list cannot announce more maps than a player could ever scroll through;
 // without a bound a damaged count would fill memory with repeated names.
@@ -51,7 +40,8 @@ void fillMapList(FILE* list) {
 void initStartDialog() {
     FILE* settings = openSettingsForReading();
     if (!settings) return;
-    FILE* list = platOpenFile(mapListName, "r");
+    // Binary: every system reads the same bytes (no line-end change, no stop at Ctrl-Z).
+    FILE* list = platOpenFile(mapListName, "rb");
     if (!list) {
         std::fclose(settings);
         return;

@@ -10,6 +10,7 @@
 #include "platform/fake/fake_window_hooks.h"
 #include "probe_support.h"
 #include "shell/program.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct WholeGameProbe : ::testing::Test {
         writeFile("Data/Maps/map1.lev", "Time 100 100\nWibbos 2 2\nStart 100 230 2\nExit 0 0 1 1\nArrow 50 50\n");
         // Map 1, Start; then the report is left as it opens and the next start
         // dialog too, which ends the program.
-        fake.dialogScripts.push_back({fakeSelect(1013, 1), fakeClick(1000)});
+        fake.dialogScripts.push_back({fakeSelect(idMapList, 1), fakeClick(idStart)});
     }
     void TearDown() override { resetForProbe(); }
     int indexOf(const std::string& call) {

@@ -1,9 +1,8 @@
 // runner_test.cpp -- wibbos-run as a level designer meets it: fixture levels
 // from tests/runner/levels played with replays from tests/runner/replays,
 // checked by their result line, state JSON, PGM mask and exit status.
-#include <sys/wait.h>
-
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -190,10 +189,14 @@ void installLevel(const std::string& folder, const std::string& name, int number
     if (withPicture) writeFile(maps + ".TGA", terrainPicture(readTerrain(name)));
 }
 
-std::string shellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
+// The runner's output with the system's text line end (CR LF on Windows)
+// read as one line break.
+std::string textLines(const std::string& text) {
+    if (!systemFacts().textLinesEndInCrLf) return text;
+    std::string lines;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (!(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) lines += text[at];
+    return lines;
 }
 
 struct Outcome {
@@ -207,8 +210,13 @@ struct Outcome {
     }
     // The value of one field of the result line, as text.
     std::string field(const std::string& name) const {
-        std::string line = " " + lastLine() + " ";
-        size_t at = line.find(" " + name + "=");
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap
+        // (-Wrestrict) in a " " + string + " " chain.
+        std::string line(1, ' ');
+        line.append(lastLine()).push_back(' ');
+        std::string key(1, ' ');
+        key.append(name).push_back('=');
+        size_t at = line.find(key);
         if (at == std::string::npos) return "";
         at += name.size() + 2;
         return line.substr(at, line.find(' ', at) - at);
@@ -222,16 +230,16 @@ protected:
         installLevel(folder.path(), "floor", 2);
     }
 
-    // Runs wibbos-run with the game folder as working directory; prefix is
-    // shell text put before the command (a resource limit, say).
+    // Runs wibbos-run with the game folder (the test's working directory) as
+    // its working directory; prefix is shell text put before the command (a
+    // resource limit, say).
     Outcome run(const std::vector<std::string>& args, const std::string& prefix = "") const {
-        std::string command = prefix + "cd " + shellQuoted(folder.path()) + " && " + shellQuoted(WIBBOS_RUN);
-        for (const std::string& arg : args) command += " " + shellQuoted(arg);
+        std::string command = prefix + commandQuoted(WIBBOS_RUN);
+        for (const std::string& arg : args) command += " " + commandQuoted(arg);
         std::string outPath = folder.path() + "/run.out", errPath = folder.path() + "/run.err";
-        command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
-        int raw = std::system(command.c_str());
-        Outcome result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(outPath), readFile(errPath)};
-        return result;
+        command += " >" + commandQuoted(outPath) + " 2>" + commandQuoted(errPath);
+        int raw = std::system(commandLine(command).c_str());
+        return Outcome{commandExitStatus(raw), textLines(readFile(outPath)), textLines(readFile(errPath))};
     }
     std::string replay(const std::string& name) const { return fixtures + "/replays/" + name + ".replay"; }
     std::string file(const std::string& name) const { return folder.path() + "/" + name; }
@@ -534,7 +542,15 @@ TEST_F(Runner, BadArgumentsAreRefusedWithExitTwo) {
     };
     for (const Case& c : cases) {
         std::string joined;
-        for (const std::string& arg : c.args) joined += arg.substr(0, 20) + " ";
+        bool carried = true;
+        for (const std::string& arg : c.args) {
+            joined += arg.substr(0, 20) + " ";
+            carried = carried && commandCarries(arg);
+        }
+        if (!carried) {  // the line-break case: cmd ends the command there
+            std::printf("not run here, the shell cannot pass it: %s\n", joined.c_str());
+            continue;
+        }
         SCOPED_TRACE(joined);
         expectRefusal(run(c.args), c.mention);
     }
@@ -640,6 +656,7 @@ TEST_F(Runner, HugeCreatureCountPlaysAsTheBound) {
 #ifdef WIBBOS_SANITIZED
     GTEST_SKIP() << "address-space limit and sanitizers do not mix";
 #endif
+    if (!systemFacts().posixShell) GTEST_SKIP() << "cmd has no address-space limit to make the allocation fail";
     installLevel(folder.path(), "crowd", 4, false);
     writeFile(file("Data/Maps/map4.TGA"), readFile(file("Data/Maps/map1.TGA")));
     Outcome r = run({"--map", "4", "--max-ms", "4500"}, "ulimit -v 1000000 && ");

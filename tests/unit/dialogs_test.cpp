@@ -3,6 +3,7 @@
 #include <set>
 
 #include "test_support.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -136,14 +137,14 @@ TEST_F(ReportDialogTest, TimesAreTruncatedAndATimeBelowZeroShowsZero) {
         game.timeLeft = c.left;
         game.timeAtStart = c.limit;
         const FakeDialogRun& d = run(lostReportTemplate, {});
-        EXPECT_EQ(d.controls.at(1021).number, c.shownLeft);
-        EXPECT_EQ(d.controls.at(1026).number, c.shownLimit);
+        EXPECT_EQ(d.controls.at(idTimeLeft).number, c.shownLeft);
+        EXPECT_EQ(d.controls.at(idTimeAllowed).number, c.shownLimit);
     }
 }
 
 TEST_F(ReportDialogTest, OnlyOkAndEnterCloseIt) {
     int result = 0;
-    const FakeDialogRun& stays = run(wonReportTemplate, {fakeEscape(), fakeCloseBox(), fakeClick(1018)}, &result);
+    const FakeDialogRun& stays = run(wonReportTemplate, {fakeEscape(), fakeCloseBox(), fakeClick(idRescued)}, &result);
     EXPECT_FALSE(stays.ended);
     EXPECT_EQ(fakeCallCount("platDialogEnd"), 0);
 
@@ -152,7 +153,7 @@ TEST_F(ReportDialogTest, OnlyOkAndEnterCloseIt) {
     reportDialogProc(DialogMessage::command, 2);
     EXPECT_EQ(fakeCallCount("platDialogEnd"), 0);
 
-    for (const FakeDialogAction& close : {fakeClick(1), fakeEnter()}) {
+    for (const FakeDialogAction& close : {fakeClick(idReportOk), fakeEnter()}) {
         const FakeDialogRun& d = run(lostReportTemplate, {fakeEscape(), close}, &result);
         EXPECT_TRUE(d.ended);
         EXPECT_EQ(result, 1);

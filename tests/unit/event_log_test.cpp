@@ -1,9 +1,6 @@
 // The event log: CR LF line ends, restart and append, silent failures.
 #include "services/event_log.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "test_support.h"
@@ -23,7 +20,7 @@ TEST_F(EventLogTest, LinesEndInCarriageReturnAndLineFeed) {
     logAppend("\nProgram closed. (Shut Down All Systems)");
     EXPECT_EQ(readFile("Data/log.txt"),
               "Start Wibbo:\r\nTexture Loaded successfully\r\n\r\nProgram closed. (Shut Down All Systems)\r\n");
-    EXPECT_FALSE(fileExists("data"));  // one folder, found whatever its letter case
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{"Data"});  // one folder, found whatever its letter case
 }
 
 TEST_F(EventLogTest, AppendKeepsWhatTheFileHeld) {
@@ -37,20 +34,21 @@ TEST_F(EventLogTest, FailuresAreSilent) {
     EXPECT_FALSE(fileExists("data/log.txt"));
 
     writeFile("data/log.txt", "kept\r\n");
-    ::chmod("data/log.txt", 0444);
-    if (::geteuid() != 0) {  // root writes through a read-only file
+    setReadOnly("data/log.txt", true);
+    if (systemFacts().readOnlyFileRefusesWrites) {  // root writes through a read-only file
         logAppend("lost");
         logRestart("lost too");
         EXPECT_EQ(readFile("data/log.txt"), "kept\r\n");
     }
-    ::chmod("data/log.txt", 0644);
-    ::chmod("data", 0555);
-    if (::geteuid() != 0) {
+    setReadOnly("data/log.txt", false);
+    setReadOnly("data", true);
+    // Windows lets a read-only folder take new files, and so does root.
+    if (systemFacts().readOnlyFolderRefusesNewFiles) {
         std::filesystem::remove("data/log.txt");
         logAppend("cannot create");
         EXPECT_FALSE(fileExists("data/log.txt"));
     }
-    ::chmod("data", 0755);
+    setReadOnly("data", false);
 
     // What even root cannot open: a folder where the file should be.
     std::filesystem::remove("data/log.txt");

@@ -36,7 +36,7 @@ TEST_F(FilesTest, CreationUsesTheExistingFoldersAndTheGivenName) {
     ASSERT_NE(file, nullptr);
     std::fclose(file);
     EXPECT_TRUE(fileExists("Data/wibbos.ini"));
-    EXPECT_FALSE(fileExists("data"));
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{"Data"});
     // A missing folder is not made: creation fails.
     EXPECT_EQ(platOpenFile("nothere/file.txt", "w"), nullptr);
     // Reading never creates.
@@ -46,7 +46,7 @@ TEST_F(FilesTest, CreationUsesTheExistingFoldersAndTheGivenName) {
 
 TEST_F(FilesTest, ExistingFileIsReusedWhateverTheCaseOfTheRequest) {
     writeFile("Data/wibbos.ini", "1\n");
-    FILE* file = platOpenFile("DATA/WIBBOS.INI", "a");
+    FILE* file = platOpenFile("DATA/WIBBOS.INI", "ab");
     ASSERT_NE(file, nullptr);
     std::fputs("0\n", file);
     std::fclose(file);

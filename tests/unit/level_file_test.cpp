@@ -72,6 +72,18 @@ TEST_F(LevelFileTest, ExampleFileForBothSkillLevels) {
     }
 }
 
+// Byte 26 (Ctrl-Z) ends a text-mode read in the Windows C runtime; the game
+// reads every byte on every system, so a label holding it is just skipped.
+TEST_F(LevelFileTest, ACtrlZInALabelEndsNothing) {
+    std::string level = exampleLevel;
+    level.replace(level.find("Count:"), 6, std::string("Co\x1A") + "unt:");
+    level.replace(level.find("Climber:"), 8, std::string("\x1A") + ":");
+    ASSERT_TRUE(read(level, 2));
+    EXPECT_EQ(start.wibboCount, 20);
+    EXPECT_EQ(game.rescueQuota, 12);
+    EXPECT_EQ(game.skillStock[6], 3);
+}
+
 TEST_F(LevelFileTest, LineBreaksMeanNothing) {
     std::string oneLine = exampleLevel;
     for (char& c : oneLine)

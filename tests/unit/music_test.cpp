@@ -59,6 +59,18 @@ TEST_F(MusicTest, TheTrackIsDrawnAtRandom) {
     EXPECT_EQ(heard.size(), 3u);  // names after the counted ones are never played
 }
 
+TEST_F(MusicTest, ACtrlZInTheListEndsNothing) {
+    writeFile("Data/music/musiclist.ini", std::string("2\n\x1A\nlast.ogg\n"));
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        fake.calls.clear();
+        int drawn = drawFor(seed, 2);
+        std::srand(seed);
+        ASSERT_TRUE(startMusic());
+        stopMusic();
+        EXPECT_EQ(musicCalls().at(1), drawn == 2 ? "platMusicOpenLooping last.ogg" : "platMusicOpenLooping \x1A");
+    }
+}
+
 TEST_F(MusicTest, AShortListPlaysItsLastName) {
     writeFile("Data/music/musiclist.ini", "5\na.ogg\nb.ogg\n");
     for (unsigned seed = 1; seed <= 20; ++seed) {

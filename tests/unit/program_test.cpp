@@ -8,6 +8,7 @@
 
 #include "services/event_log.h"
 #include "test_support.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -20,14 +21,14 @@ struct ProgramTest : ::testing::Test {
         writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");
     }
     // The player picks map `map` and presses Start.
-    void startMap(int map) { fake.dialogScripts.push_back({fakeSelect(1013, map), fakeClick(1000)}); }
+    void startMap(int map) { fake.dialogScripts.push_back({fakeSelect(idMapList, map), fakeClick(idStart)}); }
     bool called(const std::string& name) { return fakeCallCount(name) > 0; }
 };
 }  // namespace
 
 TEST_F(ProgramTest, ExitAtTheStartDialogEndsTheProgram) {
     writeFile("Data/log.txt", "Start Wibbo:\r\n");
-    fake.dialogScripts.push_back({fakeClick(2)});
+    fake.dialogScripts.push_back({fakeClick(idExit)});
     EXPECT_EQ(gameMain(), 0);
     ASSERT_EQ(fake.dialogs.size(), 1u);
     EXPECT_EQ(fake.dialogs[0].resourceId, 101);
@@ -68,7 +69,7 @@ TEST_F(ProgramTest, TheStartDialogsChoicesReachTheLevel) {
     // window creation is made to fail, so the level's values can be seen.
     writeFile("Data/Maps/map2.lev", "Time 100 250\nWibbos 7 0\nStart 100 100 2\nExit 0 0 1 1\nArrow 0 0\n");
     fake.failing.insert("platRegisterWindowClass");
-    fake.dialogScripts.push_back({fakeClick(1015), fakeClick(1004), fakeSelect(1013, 2), fakeEnter()});
+    fake.dialogScripts.push_back({fakeClick(idExpert), fakeClick(idFullscreen), fakeSelect(idMapList, 2), fakeEnter()});
     EXPECT_EQ(gameMain(), 0);
     EXPECT_EQ(game.skillLevel, 2);
     EXPECT_FLOAT_EQ(game.timeLeft, 250.0f);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "test_support.h"
+#include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct StartDialogTest : ::testing::Test {
         return dialog;
     }
     static bool checked(const FakeDialogRun& d, int id) { return d.controls.at(id).checked; }
-    static const std::vector<std::string>& maps(const FakeDialogRun& d) { return d.controls.at(1013).entries; }
+    static const std::vector<std::string>& maps(const FakeDialogRun& d) { return d.controls.at(idMapList).entries; }
 };
 
 const char* const threeMaps = "3\nAlpha\nBeta\nGamma\n";
@@ -36,18 +37,18 @@ TEST_F(StartDialogTest, FirstRunCreatesTheSettingsFileAndWritesItOnStart) {
     const FakeDialogRun& before = run({}, &result);
     EXPECT_EQ(result, 0);  // left open by the script
     EXPECT_TRUE(fileExists("Data/wibbos.ini"));
-    EXPECT_FALSE(fileExists("data"));  // created in the game folder's own Data
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{"Data"});  // created in the game folder's own Data
     EXPECT_EQ(readFile("Data/wibbos.ini"), "");
-    EXPECT_TRUE(checked(before, 1014));  // Trainee: skillChoice is 0 at program start
-    EXPECT_FALSE(checked(before, 1015));
+    EXPECT_TRUE(checked(before, idTrainee));  // Trainee: skillChoice is 0 at program start
+    EXPECT_FALSE(checked(before, idExpert));
     // No number read: the boxes show the game's switches, all on at start.
-    EXPECT_TRUE(checked(before, 1004));
-    EXPECT_TRUE(checked(before, 1005));
-    EXPECT_TRUE(checked(before, 1006));
+    EXPECT_TRUE(checked(before, idFullscreen));
+    EXPECT_TRUE(checked(before, idSound));
+    EXPECT_TRUE(checked(before, idMusic));
     EXPECT_EQ(maps(before), (std::vector<std::string>{"Choose Map To Play...", "Alpha", "Beta", "Gamma"}));
-    EXPECT_EQ(before.controls.at(1013).selection, 0);
+    EXPECT_EQ(before.controls.at(idMapList).selection, 0);
 
-    const FakeDialogRun& started = run({fakeClick(1004), fakeSelect(1013, 3), fakeClick(1000)}, &result);
+    const FakeDialogRun& started = run({fakeClick(idFullscreen), fakeSelect(idMapList, 3), fakeClick(idStart)}, &result);
     EXPECT_TRUE(started.ended);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(game.mapNumber, 3);
@@ -81,11 +82,11 @@ TEST_F(StartDialogTest, SettingsPresetTheBoxes) {
         game.musicEnabled = 0;
         game.soundEnabled = 1;
         const FakeDialogRun& d = run({});
-        EXPECT_EQ(checked(d, 1004), c.fullscreen);
-        EXPECT_EQ(checked(d, 1014), c.trainee);
-        EXPECT_EQ(checked(d, 1015), c.expert);
-        EXPECT_EQ(checked(d, 1006), c.music);
-        EXPECT_EQ(checked(d, 1005), c.sound);
+        EXPECT_EQ(checked(d, idFullscreen), c.fullscreen);
+        EXPECT_EQ(checked(d, idTrainee), c.trainee);
+        EXPECT_EQ(checked(d, idExpert), c.expert);
+        EXPECT_EQ(checked(d, idMusic), c.music);
+        EXPECT_EQ(checked(d, idSound), c.sound);
         EXPECT_EQ(skillChoice, c.skillChoiceAfter);
     }
 }
@@ -94,7 +95,7 @@ TEST_F(StartDialogTest, StartWithoutChangesWritesTheSameNumbersBack) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
     writeFile("Data/wibbos.ini", "1\r\n1\r\n0\r\n1\r\n");
     int result = 0;
-    run({fakeSelect(1013, 1), fakeEnter()}, &result);  // Enter is Start
+    run({fakeSelect(idMapList, 1), fakeEnter()}, &result);  // Enter is Start
     EXPECT_EQ(result, 1);
     EXPECT_EQ(readFile("Data/wibbos.ini"), std::string("1\n1\n0\n1\n"));
     EXPECT_EQ(game.skillLevel, 2);
@@ -108,12 +109,12 @@ TEST_F(StartDialogTest, NeitherSkillCheckedKeepsTheSkillLevelAndWritesTheChoiceB
     writeFile("Data/Maps/maplist.ini", threeMaps);
     writeFile("Data/wibbos.ini", "0\n2\n0\n0\n");
     game.skillLevel = 0;
-    run({fakeSelect(1013, 2), fakeClick(1000)});
+    run({fakeSelect(idMapList, 2), fakeClick(idStart)});
     EXPECT_EQ(game.skillLevel, 0);
     EXPECT_EQ(readFile("Data/wibbos.ini"), "0\n2\n0\n0\n");
 
     // Choosing a radio button of the pair settles both.
-    run({fakeClick(1015), fakeSelect(1013, 2), fakeClick(1000)});
+    run({fakeClick(idExpert), fakeSelect(idMapList, 2), fakeClick(idStart)});
     EXPECT_EQ(game.skillLevel, 2);
     EXPECT_EQ(readFile("Data/wibbos.ini"), "0\n1\n0\n0\n");
 }
@@ -122,7 +123,7 @@ TEST_F(StartDialogTest, StartNeedsARealMap) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
     writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");
     int result = -1;
-    const FakeDialogRun& d = run({fakeClick(1000), fakeEnter()}, &result);
+    const FakeDialogRun& d = run({fakeClick(idStart), fakeEnter()}, &result);
     EXPECT_FALSE(d.ended);
     ASSERT_EQ(fake.messageBoxes.size(), 2u);
     EXPECT_EQ(fake.messageBoxes[0].text, "Select a valid Map first!");
@@ -133,7 +134,7 @@ TEST_F(StartDialogTest, StartNeedsARealMap) {
     EXPECT_EQ(readFile("Data/wibbos.ini"), "0\n0\n0\n0\n");  // not written
 
     // After the message the same dialog goes on and can start.
-    run({fakeClick(1000), fakeSelect(1013, 2), fakeClick(1000)}, &result);
+    run({fakeClick(idStart), fakeSelect(idMapList, 2), fakeClick(idStart)}, &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(game.mapNumber, 2);
     EXPECT_EQ(fake.messageBoxes.size(), 3u);
@@ -152,6 +153,7 @@ TEST_F(StartDialogTest, MapListRules) {
         {"010 a b c d e f g h i", {"a", "b", "c", "d", "e", "f", "g", "h"}, 8},  // octal count
         {"5 One Two", {"One", "Two", "Two", "Two", "Two"}, 5},                   // missing names repeat the last
         {"2 Alpha Beta Gamma", {"Alpha", "Beta"}, 2},
+        {"2\nAl\x1A" "pha\nBeta\n", {"Al\x1A" "pha", "Beta"}, 2},  // Ctrl-Z is a letter like any other
         {"", {}, 0},        // no count at all
         {"many", {}, 0},
     };
@@ -179,15 +181,15 @@ TEST_F(StartDialogTest, MapListRules) {
 TEST_F(StartDialogTest, EveryStartFailsWithoutAMapToChoose) {
     // No map list at all; a list announcing no map.
     writeFile("Data/wibbos.ini", "1\n0\n1\n1\n");
-    const FakeDialogRun& noList = run({fakeSelect(1013, 0), fakeClick(1000), fakeClick(1000)});
+    const FakeDialogRun& noList = run({fakeSelect(idMapList, 0), fakeClick(idStart), fakeClick(idStart)});
     EXPECT_TRUE(maps(noList).empty());
-    for (int id : {1004, 1005, 1006, 1014, 1015}) EXPECT_FALSE(checked(noList, id)) << id;
+    for (int id : {idFullscreen, idSound, idMusic, idTrainee, idExpert}) EXPECT_FALSE(checked(noList, id)) << id;
     EXPECT_FALSE(noList.ended);
     EXPECT_EQ(fake.messageBoxes.size(), 2u);
     EXPECT_EQ(game.mapNumber, -1);  // nothing selected
 
     writeFile("Data/Maps/maplist.ini", "0");
-    const FakeDialogRun& empty = run({fakeClick(1000)});
+    const FakeDialogRun& empty = run({fakeClick(idStart)});
     EXPECT_EQ(maps(empty).size(), 1u);
     EXPECT_FALSE(empty.ended);
     EXPECT_EQ(fake.messageBoxes.size(), 3u);
@@ -195,11 +197,18 @@ TEST_F(StartDialogTest, EveryStartFailsWithoutAMapToChoose) {
 
 TEST_F(StartDialogTest, SettingsThatCanNeitherBeOpenedNorCreated) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
-    // A link to itself can be neither opened nor created, by anyone.
-    std::filesystem::create_symlink("wibbos.ini", "Data/wibbos.ini");
-    const FakeDialogRun& d = run({fakeSelect(1013, 1), fakeClick(1000)});
+    // A link to itself can be neither opened nor created, by anyone; where
+    // there are no links (Windows), a folder does that, as it does not open
+    // as a file there.
+    if (systemFacts().symbolicLinks)
+        std::filesystem::create_symlink("wibbos.ini", "Data/wibbos.ini");
+    else if (!systemFacts().folderOpensAsFile)
+        std::filesystem::create_directory("Data/wibbos.ini");
+    else
+        GTEST_SKIP() << "no symbolic links, and a folder opens as a file: nothing here can be neither opened nor created";
+    const FakeDialogRun& d = run({fakeSelect(idMapList, 1), fakeClick(idStart)});
     EXPECT_TRUE(maps(d).empty());  // the map list is not even read
-    for (int id : {1004, 1005, 1006, 1014, 1015}) EXPECT_FALSE(checked(d, id)) << id;
+    for (int id : {idFullscreen, idSound, idMusic, idTrainee, idExpert}) EXPECT_FALSE(checked(d, id)) << id;
     EXPECT_FALSE(d.ended);
     EXPECT_EQ(fake.messageBoxes.size(), 1u);
 }
@@ -207,11 +216,20 @@ TEST_F(StartDialogTest, SettingsThatCanNeitherBeOpenedNorCreated) {
 TEST_F(StartDialogTest, AnUnwritableSettingsFileStillStarts) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
     writeFile("Data/wibbos.ini", "1\n0\n1\n1\n");
-    // A folder of that name reads as an empty file and cannot be written.
-    std::filesystem::remove("Data/wibbos.ini");
-    std::filesystem::create_directory("Data/wibbos.ini");
+    if (systemFacts().folderOpensAsFile) {
+        // A folder of that name reads as an empty file and cannot be written.
+        std::filesystem::remove("Data/wibbos.ini");
+        std::filesystem::create_directory("Data/wibbos.ini");
+    } else if (systemFacts().readOnlyFileRefusesWrites) {
+        // Where a folder does not open (Windows), a read-only file reads
+        // and cannot be replaced.
+        setReadOnly("Data/wibbos.ini", true);
+    } else {
+        GTEST_SKIP() << "a folder does not open as a file on this system, and this user writes through "
+                        "read-only files (root under Wine)";
+    }
     int result = 0;
-    run({fakeSelect(1013, 1), fakeClick(1000)}, &result);
+    run({fakeSelect(idMapList, 1), fakeClick(idStart)}, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(fake.messageBoxes.empty());
 }
@@ -219,9 +237,9 @@ TEST_F(StartDialogTest, AnUnwritableSettingsFileStillStarts) {
 TEST_F(StartDialogTest, ExitEscapeCloseBoxAndHelp) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
     writeFile("Data/wibbos.ini", "0\n0\n0\n0\n");
-    for (const FakeDialogAction& leave : {fakeClick(2), fakeEscape(), fakeCloseBox()}) {
+    for (const FakeDialogAction& leave : {fakeClick(idExit), fakeEscape(), fakeCloseBox()}) {
         int result = -1;
-        const FakeDialogRun& d = run({fakeClick(1004), fakeClick(9), fakeSelect(1013, 1), leave}, &result);
+        const FakeDialogRun& d = run({fakeClick(idFullscreen), fakeClick(idHelp), fakeSelect(idMapList, 1), leave}, &result);
         EXPECT_TRUE(d.ended);
         EXPECT_EQ(result, 0);
     }

@@ -1,12 +1,12 @@
 // test_support.cpp -- shared test helpers.
 #include "test_support.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "platform/common/case_blind_files.h"
@@ -14,8 +14,13 @@
 #include "shell/level_setup.h"
 
 TempGameFolder::TempGameFolder() {
-    char pattern[] = "/tmp/wibbos-test-XXXXXX";
-    path_ = ::mkdtemp(pattern);
+    std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device seed;
+    std::mt19937 names(seed());
+    std::filesystem::path folder;
+    do folder = base / ("wibbos-test-" + std::to_string(names()));
+    while (!std::filesystem::create_directory(folder));
+    path_ = folder.generic_string();
     previous_ = std::filesystem::current_path().string();
     std::filesystem::current_path(path_);
 }
@@ -42,6 +47,14 @@ std::string readFile(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::vector<std::string> entryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string tgaHeader(int width, int height, int bits) {
     std::string bytes(18, '\0');
@@ -85,4 +98,81 @@ std::vector<std::string> logLines() {
         lines.push_back(text.substr(start, end - start));
     if (start < text.size()) lines.push_back(text.substr(start));  // an unterminated rest
     return lines;
+}
+
+void setReadOnly(const std::string& path, bool readOnly) {
+    using std::filesystem::perms;
+    perms writes = perms::owner_write | perms::group_write | perms::others_write;
+    std::filesystem::permissions(path, writes, readOnly ? std::filesystem::perm_options::remove
+                                                        : std::filesystem::perm_options::add);
+}
+
+namespace {
+SystemFacts probeSystem() {
+    TempGameFolder here;
+    SystemFacts facts{};
+
+    writeFile("probe.txt", "x");
+    facts.caseSensitiveNames = !fileExists("PROBE.TXT");
+
+    setReadOnly("probe.txt", true);
+    FILE* writing = std::fopen("probe.txt", "ab");
+    facts.readOnlyFileRefusesWrites = writing == nullptr;
+    if (writing) std::fclose(writing);
+    setReadOnly("probe.txt", false);
+
+    std::filesystem::create_directory("locked");
+    setReadOnly("locked", true);
+    FILE* created = std::fopen("locked/new.txt", "wb");
+    facts.readOnlyFolderRefusesNewFiles = created == nullptr;
+    if (created) std::fclose(created);
+    setReadOnly("locked", false);
+
+    FILE* folder = std::fopen("locked", "rb");
+    facts.folderOpensAsFile = folder != nullptr;
+    if (folder) std::fclose(folder);
+
+    std::error_code failed;
+    std::filesystem::create_symlink("probe.txt", "link.txt", failed);
+    facts.symbolicLinks = !failed && std::filesystem::is_symlink("link.txt");
+
+    FILE* text = std::fopen("text.txt", "w");
+    if (text) {
+        std::fputs("\n", text);
+        std::fclose(text);
+    }
+    facts.textLinesEndInCrLf = readFile("text.txt") == "\r\n";
+
+    // sh reports an exit status in the high byte of a wait status; cmd gives
+    // the program's exit code as it is.
+    facts.posixShell = std::system("exit 3") != 3;
+    return facts;
+}
+}  // namespace
+
+const SystemFacts& systemFacts() {
+    static const SystemFacts facts = probeSystem();
+    return facts;
+}
+
+int commandExitStatus(int raw) {
+    if (!systemFacts().posixShell) return raw;
+    if ((raw & 0x7f) != 0) return -1;  // ended by a signal
+    return (raw >> 8) & 0xff;
+}
+
+std::string commandQuoted(const std::string& argument) {
+    if (!systemFacts().posixShell) return "\"" + argument + "\"";
+    std::string quoted = "'";
+    for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string commandLine(const std::string& command) {
+    return systemFacts().posixShell ? command : "\"" + command + "\"";
+}
+
+bool commandCarries(const std::string& argument) {
+    if (systemFacts().posixShell) return true;
+    return argument.find_first_of("\r\n\"%") == std::string::npos;
 }

@@ -29,6 +29,10 @@ private:
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// The names in a folder, sorted: shows a second folder that differs only in
+// letter case where the file system keeps two, and cannot hide one where it
+// keeps one.
+std::vector<std::string> entryNames(const std::string& folder);
 
 // The 18-byte header of an uncompressed true-colour TGA.
 std::string tgaHeader(int width, int height, int bits);
@@ -43,3 +47,30 @@ void resetGameAndFake();
 // The lines of the event log ("data/log.txt" whatever its folder's letter
 // case), split at CR LF.
 std::vector<std::string> logLines();
+
+// What this machine's file system and command shell do, found once by trying
+// them, so that a test that only makes sense on one system can say why it
+// is skipped on the other (Linux and Windows differ in each of these).
+struct SystemFacts {
+    bool caseSensitiveNames;             // "a.txt" and "A.TXT" are two files
+    bool readOnlyFileRefusesWrites;      // not for root on Linux
+    bool readOnlyFolderRefusesNewFiles;  // not on Windows, not for root
+    bool folderOpensAsFile;              // a folder opens for reading as an empty file
+    bool symbolicLinks;                  // the file system makes symbolic links
+    bool posixShell;                     // std::system runs sh (else cmd)
+    bool textLinesEndInCrLf;             // a text-mode write turns "\n" into CR LF
+};
+const SystemFacts& systemFacts();
+
+// Makes `path` read-only or writable again for its owner.
+void setReadOnly(const std::string& path, bool readOnly);
+
+// std::system's result as the program's exit status (-1 when it was killed).
+int commandExitStatus(int raw);
+// One argument of a std::system command line, quoted for this system's shell.
+std::string commandQuoted(const std::string& argument);
+// A whole command line for std::system (cmd takes the outer quotes off).
+std::string commandLine(const std::string& command);
+// Whether this system's shell can carry `argument` at all (cmd ends a command
+// at a line break and has no quoting for a double quote).
+bool commandCarries(const std::string& argument);

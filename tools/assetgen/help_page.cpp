@@ -1,11 +1,15 @@
-// help_page.cpp -- help/index.htm: how to play, and how to make levels. One
-// self-contained page (styles inline, the creature pictures as data URIs
-// taken from the textures already written to the game folder).
+// help_page.cpp -- help/index.htm: how to play, the levels, and how to make
+// levels; and help/panel_*.png, the panel's pictograms beside the skills.
+// Styles are inline and the creature pictures are data URIs taken from the
+// textures already written to the game folder.
+#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "content.h"
 #include "image.h"
+#include "maps_canvas.h"
+#include "panel_pictograms.h"
 
 namespace {
 
@@ -42,6 +46,62 @@ std::string spriteImage(const std::string& gameDir, const std::string& file, con
     return "<img src=\"data:image/png;base64," + base64(png) + "\" width=\"48\" height=\"54\" alt=\"" + alt + "\">";
 }
 
+// The panel's pictogram k as help/panel_<name>.png on a button of the
+// panel's dark blue, drawn as in the game and doubled pixel for pixel; gives
+// the <img> that shows it, or nothing when it cannot be written.
+std::string pictogramImage(const std::string& gameDir, int k, const std::string& name) {
+    constexpr int side = 44, scale = 2;
+    Image button = makeImage(side, side, {0x1C, 0x28, 0x3A, 0xFF});
+    for (int i = 0; i < side; ++i)
+        for (int edge : {0, side - 1}) {
+            pixelAt(button, i, edge) = {0x44, 0x50, 0x64, 0xFF};
+            pixelAt(button, edge, i) = {0x44, 0x50, 0x64, 0xFF};
+        }
+    paintPanelPictogram(button, k, side / 2.0f, side / 2.0f, 0.85f);
+    Image big = makeImage(side * scale, side * scale);
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x) pixelAt(big, x, y) = pixelAt(button, x / scale, y / scale);
+    std::string file = "panel_" + name + ".png";
+    if (!writePng(gameDir + "/help/" + file, big)) return "";
+    return "<img src=\"" + file + "\" width=\"" + std::to_string(side * scale) + "\" height=\"" +
+           std::to_string(side * scale) + "\" alt=\"the " + name + " button\">";
+}
+
+// m:ss of a level's time.
+std::string clock(float seconds) {
+    int s = static_cast<int>(seconds + 0.5f);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", s / 60, s % 60);
+    return text;
+}
+
+// One row per shipped level: what it asks and what it gives, for both skill
+// levels, straight from the designs the level files are written from.
+std::string levelList() {
+    static const char* skillNames[7] = {"Builder", "Blocker", "Tunneler", "Bomber", "Digger", "Floater", "Climber"};
+    std::string rows;
+    const auto& levels = levelDesigns();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const LevelDesign& d = levels[i];
+        std::string name = d.name, skills;
+        for (char& c : name)
+            if (c == '_') c = ' ';
+        for (int k = 0; k < 7; ++k) {
+            if (d.stock[k][0] == 0 && d.stock[k][1] == 0) continue;
+            if (!skills.empty()) skills += ", ";
+            skills += std::string(skillNames[k]) + " " + std::to_string(d.stock[k][0]) + "/" + std::to_string(d.stock[k][1]);
+        }
+        rows += "<tr><td>" + std::to_string(i + 1) + "</td><td><b>" + name + "</b> <code>" + d.name + "</code></td><td>" +
+                std::to_string(d.quota) + " of " + std::to_string(d.count) + "</td><td>" + clock(d.timeTrainee) + " / " +
+                clock(d.timeExpert) + "</td><td>" + (skills.empty() ? "none" : skills) + "</td></tr>\n";
+    }
+    return "\n<h2 id=\"levels\">The levels</h2>\n<p>In the order of the start dialog's list. Numbers with a "
+           "slash are Trainee / Expert. The first levels teach one skill each; the later ones need several, in the "
+           "right order and at the right moment.</p>\n<table>\n<tr><th>#</th><th>Level</th><th>Save</th><th>Time</th>"
+           "<th>Skills</th></tr>\n" +
+           rows + "</table>\n";
+}
+
 const char* const style = R"(
 body { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; background: #f4f1ea; color: #222; margin: 0; line-height: 1.5; }
 header { background: #182436; color: #fff; padding: 18px 32px; }
@@ -57,6 +117,7 @@ th, td { border: 1px solid #c9c2b4; padding: 5px 9px; text-align: left; vertical
 th { background: #e4ddcd; }
 td.pic { width: 56px; text-align: center; background: #cfe9f6; }
 td.pic img { image-rendering: pixelated; }
+td.button { width: 92px; text-align: center; background: #1c283a; }
 code, pre, kbd { font-family: "DejaVu Sans Mono", Consolas, monospace; }
 kbd { background: #fff; border: 1px solid #999; border-bottom-width: 2px; border-radius: 3px; padding: 0 5px; }
 pre { background: #fff; border: 1px solid #c9c2b4; padding: 10px 12px; overflow-x: auto; }
@@ -83,6 +144,9 @@ that walks off the edge of the field is lost.</p>
 <p>In the first three cases you <b>win</b> when at least the quota was rescued. A level given up with
 <kbd>Escape</kbd> or by closing the window is always lost. A report then shows how many Wibbos you
 rescued out of how many, how many you had to rescue, and how much time was left.</p>
+<div class="tip"><b>Quota in? Nuke.</b> A Blocker stands until its level is over, so a level with a Blocker
+still standing never ends by itself before its time runs out. Once you have rescued the quota, press the nuke
+(<b>XX</b>): the level ends about eight seconds later, and it is won, since the rescued stay rescued.</div>
 )";
 
 const char* const controlsPart = R"(
@@ -97,7 +161,8 @@ that skill. The Wibbo is framed for a moment either way, so you see whom you hit
 stand on top of each other, the one that came in first takes the click.</td></tr>
 <tr><td>Right click</td><td>Selects the next skill: Builder, Blocker, &hellip; Climber, then Builder again.</td></tr>
 <tr><td>Left click on <b>XX</b></td><td>The <b>nuke</b>: lights a fuse on every Wibbo at once, the ones still
-to come included. The level ends about eight seconds later. Use it when nobody more can be saved.</td></tr>
+to come included. The level ends about eight seconds later. Use it when nobody more can be saved, and once
+the quota is in: a level where a Blocker still stands would otherwise wait for its time to run out.</td></tr>
 <tr><td><kbd>F1</kbd></td><td>Switches between fullscreen and a window; the level goes on.</td></tr>
 <tr><td><kbd>I</kbd></td><td>Shows or hides the information lines: version, frame rate and credits.</td></tr>
 <tr><td><kbd>Escape</kbd></td><td>Gives the level up (it counts as lost).</td></tr>
@@ -106,7 +171,8 @@ to come included. The level ends about eight seconds later. Use it when nobody m
 <ul>
 <li><b>Time Left</b> &ndash; the seconds that remain.</li>
 <li><b>Rescued: a/b/c</b> &ndash; a rescued so far, b on the field now, c in the whole level.</li>
-<li>The numbers on the panel &ndash; the uses left of each skill (red: the selected one).</li>
+<li>The numbers on the panel &ndash; the uses left of each skill (red: the selected one). The pictogram
+under each number names its skill, as in the table of skills.</li>
 <li>The pulsing yellow arrow marks a point the level wants you to notice, often the entrance.</li>
 <li>A number over a Wibbo is the countdown of its fuse.</li>
 </ul>
@@ -233,41 +299,54 @@ Each level plays one of them at random, in a loop.</p>
 bool writeHelpPage(const std::string& gameDir) {
     struct SkillRow {
         const char* name;
+        const char* button;  // the pictogram's picture, help/panel_<button>.png
         const char* sprite;
         const char* does;
         const char* who;
     };
     const SkillRow skills[] = {
-        {"Builder", "wibbo_03.TGA",
+        {"Builder", "builder", "wibbo_03.TGA",
          "Lays a stair of bricks ahead of itself, one brick every 0.7 seconds, each 4 pixels further on and 2 "
          "pixels higher. A run has 15 bricks; from the tenth on, each rings a warning blip. Click a builder that has laid 11 "
          "bricks or more with the Builder again and it goes on for another run. A builder whose way is blocked "
          "stops and walks on.",
          "a walker that stands on ground (not while falling or floating)"},
-        {"Blocker", "wibbo_05.TGA",
-         "Stands still with its arms spread and becomes a post that every other Wibbo turns back at. It stays for "
-         "the rest of the level unless a bomb takes it away; the post stays even then, until it is dug away.",
+        {"Blocker", "blocker", "wibbo_05.TGA",
+         "Stands still with its arms spread inside a post of solid ground, three pixels wide and eight high, that "
+         "every other Wibbo turns back at. It stands for the rest of the level, and only its own bomb ends it: give "
+         "the blocker the Bomber (or press the nuke) and five seconds later it explodes, and its crater takes the "
+         "whole post with it, so the way is open again. What blocks is the post, not the Wibbo: a tunnel or another "
+         "Wibbo's crater through the post lets the others pass while the blocker goes on standing.",
          "a walker"},
-        {"Tunneler", "wibbo_07.TGA",
-         "Hacks its way straight ahead through the ground, 3 pixels a bite, up to ten bites, and stops where "
-         "there is no more ground ahead of it.",
+        {"Tunneler", "tunneler", "wibbo_07.TGA",
+         "Digs its way straight ahead, a bite of about 11 &times; 12 pixels every half second, 3 pixels further "
+         "each: ten bites, 30 pixels, in all. Every bite also scrapes the top row of the floor under its feet, so it "
+         "does not stop on the far side of a wall or on open floor: it makes all ten bites and cuts a trench one "
+         "pixel deep. It keeps its height while it digs, over a gap too. It stops early only when a bite finds "
+         "nothing at all to dig, so given in mid-air the skill is spent and nothing happens. A wall up to about 30 "
+         "pixels thick is cut through in one run; in a thicker one the run ends inside and the Wibbo turns back.",
          "a walker"},
-        {"Bomber", "wibbo_01.TGA",
+        {"Bomber", "bomber", "wibbo_01.TGA",
          "Lights a five-second fuse, counted down over its head. Then the Wibbo explodes and blasts a round crater "
          "into the ground; the Wibbo itself is lost.",
          "any Wibbo, once"},
-        {"Digger", "wibbo_09.TGA",
-         "Digs straight down, 3 pixels a bite, up to ten bites, and stops when it breaks through into open air.",
+        {"Digger", "digger", "wibbo_09.TGA",
+         "Digs straight down, a bite every half second, 3 pixels deeper each: ten bites, 30 pixels, at most. When a "
+         "bite finds nothing left to dig, because it has broken through into a hollow, it stops and falls: mind "
+         "the depth of the hollow, since a fall of 50 pixels or more is fatal.",
          "a walker"},
-        {"Floater", "wibbo_11.TGA",
+        {"Floater", "floater", "wibbo_11.TGA",
          "Carries an umbrella that opens once it has fallen ten pixels: a floater survives a fall of any "
          "height. It keeps the umbrella.",
          "any Wibbo, once"},
-        {"Climber", "wibbo_13.TGA",
+        {"Climber", "climber", "wibbo_13.TGA",
          "Climbs straight up any wall it meets instead of turning back, and walks on at the top. It keeps the "
          "skill.",
          "any Wibbo, once"},
     };
+
+    const std::string path = gameDir + "/help/index.htm";
+    makeParentFolders(path);  // the pictures go there first
 
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -276,24 +355,35 @@ bool writeHelpPage(const std::string& gameDir) {
     page += "</style>\n</head>\n<body>\n<header><h1>Wibbos</h1><p>a puzzle of small walkers &ndash; help for players "
             "and level makers</p></header>\n"
             "<nav><a href=\"#goal\">Goal</a><a href=\"#skills\">Skills</a><a href=\"#controls\">Mouse and keys</a>"
-            "<a href=\"#start\">Starting</a><a href=\"#designers\">Making levels</a></nav>\n<main>\n";
+            "<a href=\"#start\">Starting</a><a href=\"#levels\">Levels</a><a href=\"#designers\">Making levels</a>"
+            "</nav>\n<main>\n";
     page += playersPart;
     page += "\n<h2 id=\"skills\">The seven skills</h2>\n<p>In panel order, left to right. A skill is used up only "
-            "when the clicked Wibbo takes it.</p>\n<table>\n<tr><th></th><th>Skill</th><th>What it does</th>"
+            "when the clicked Wibbo takes it.</p>\n<table>\n<tr><th>Button</th><th>Wibbo</th><th>Skill</th><th>What it does</th>"
             "<th>Who can take it</th></tr>\n";
-    for (const SkillRow& s : skills)
-        page += std::string("<tr><td class=\"pic\">") + spriteImage(gameDir, s.sprite, s.name) + "</td><td><b>" +
-                s.name + "</b></td><td>" + s.does + "</td><td>" + s.who + "</td></tr>\n";
+    bool pictures = true;
+    for (int k = 0; k < 7; ++k) {
+        const SkillRow& s = skills[k];
+        std::string button = pictogramImage(gameDir, k, s.button);
+        pictures = pictures && !button.empty();
+        page += std::string("<tr><td class=\"button\">") + button + "</td><td class=\"pic\">" +
+                spriteImage(gameDir, s.sprite, s.name) + "</td><td><b>" + s.name + "</b></td><td>" + s.does +
+                "</td><td>" + s.who + "</td></tr>\n";
+    }
     page += "</table>\n<p>Bomber, Floater and Climber can be given on top of any job: a climbing builder, a "
             "floating bomber. Only the Builder asks that the Wibbo is not in the air.</p>\n";
+    std::string nuke = pictogramImage(gameDir, 7, "nuke");
+    pictures = pictures && !nuke.empty();
+    page += "<table>\n<tr><td class=\"button\">" + nuke + "</td><td>The eighth button, marked <b>XX</b>, is the "
+            "<b>nuke</b>: it lights a fuse on every Wibbo at once. Press it when nobody more can be saved, or once "
+            "the quota is in (see <a href=\"#controls\">Mouse and keys</a>).</td></tr>\n</table>\n";
     page += controlsPart;
     page += startPart;
+    page += levelList();
     page += designersPart;
     page += "</main>\n</body>\n</html>\n";
 
-    const std::string path = gameDir + "/help/index.htm";
-    makeParentFolders(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << page;
-    return static_cast<bool>(out);
+    return pictures && static_cast<bool>(out);
 }

@@ -26,9 +26,12 @@ void blendPixel(Image& image, int x, int y, Rgba colour) {
     if (colour.a > p.a) p.a = colour.a;
 }
 
+// A folder that cannot be made shows as the failed open of its file right
+// after, which every writer reports.
 void makeParentFolders(const std::string& path) {
     std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    std::error_code failed;
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), failed);
 }
 
 bool writeTga(const std::string& path, const Image& image, int bitsPerPixel) {

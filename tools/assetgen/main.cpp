@@ -7,6 +7,7 @@
 // Options combine; the content is made before the contact sheet reads it.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "content.h"
@@ -43,23 +44,35 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The steps run in turn until one fails; that one is named in a single
+    // line and the exit code is 1. A file-system error never aborts.
     bool ok = true;
-    auto step = [&ok](bool done, const char* what) {
-        if (!done) std::fprintf(stderr, "assetgen: could not write %s\n", what);
-        ok = ok && done;
+    auto step = [&ok](const char* what, const std::string& where, auto make) {
+        if (!ok) return;
+        ok = make();
+        if (!ok) std::fprintf(stderr, "assetgen: could not write %s in %s\n", what, where.c_str());
     };
-    if (!out.empty() && generate) {
-        writeMaps(out);
-        step(writeFontSheet(out), "the font sheet");
-        step(writeCreatureSprites(out), "the creature sprites");
-        step(writePlayfieldPieces(out), "the arrow, marker, stair and hole");
-        step(writeSoundEffects(out), "the sound effects");
-        step(writeMusic(out), "the music");
-        step(writeHelpPage(out), "the help page");
+    try {
+        if (!out.empty() && generate) {
+            step("the maps", out, [&] { return writeMaps(out); });
+            step("the font sheet", out, [&] { return writeFontSheet(out); });
+            step("the creature sprites", out, [&] { return writeCreatureSprites(out); });
+            step("the arrow, marker, stair and hole", out, [&] { return writePlayfieldPieces(out); });
+            step("the sound effects", out, [&] { return writeSoundEffects(out); });
+            step("the music", out, [&] { return writeMusic(out); });
+            step("the help page", out, [&] { return writeHelpPage(out); });
+        }
+        if (!picturesDir.empty())
+            step("the dialog pictures", picturesDir, [&] { return writeDialogPictures(picturesDir); });
+        if (!picturesDir.empty()) step("the icons", picturesDir, [&] { return writeIcons(picturesDir); });
+        if (!picturesSource.empty())
+            step("the embedded pictures source", picturesSource,
+                 [&] { return writeEmbeddedPicturesSource(picturesSource); });
+        if (!contactSheet.empty())
+            step("the contact sheet", contactSheet, [&] { return writeContactSheet(contactSheet, out); });
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetgen: %s\n", error.what());
+        return 1;
     }
-    if (!picturesDir.empty()) step(writeDialogPictures(picturesDir), "the dialog pictures");
-    if (!picturesDir.empty()) step(writeIcons(picturesDir), "the icons");
-    if (!picturesSource.empty()) step(writeEmbeddedPicturesSource(picturesSource), "the embedded pictures source");
-    if (!contactSheet.empty()) step(writeContactSheet(contactSheet, out), "the contact sheet");
     return ok ? 0 : 1;
 }

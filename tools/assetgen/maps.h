@@ -3,5 +3,6 @@
 
 #include <string>
 
-// Writes Data/Maps/map<N>.TGA, map<N>.lev and maplist.ini under gameDir.
-void writeMaps(const std::string& gameDir);
+// Writes Data/Maps/map<N>.TGA, map<N>.lev and maplist.ini under gameDir;
+// false at the first file that cannot be written.
+bool writeMaps(const std::string& gameDir);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int rate = 22050;
-constexpr float effectLoudnessDb = -15.0f;
 
 Samples silence(double seconds) { return Samples(static_cast<size_t>(samplesOf(seconds, rate)), 0.0f); }
 

@@ -64,7 +64,12 @@ float Noise::next() {
 void Svf::run(float input, float cutoffHz, float resonance, int rate) {
     // Two passes per sample (the filter runs at twice the rate) keep it
     // stable up to high cut-offs.
-    float f = 2.0f * static_cast<float>(std::sin(3.14159265 * std::clamp(cutoffHz, 10.0f, rate * 0.45f) / (2.0 * rate)));
+    if (cutoffHz != cutoffSeen || static_cast<float>(rate) != rateSeen) {
+        cutoffSeen = cutoffHz;
+        rateSeen = static_cast<float>(rate);
+        coefficient = 2.0f * static_cast<float>(std::sin(3.14159265 * std::clamp(cutoffHz, 10.0f, rate * 0.45f) / (2.0 * rate)));
+    }
+    const float f = coefficient;
     float q = 1.0f / std::max(resonance, 0.5f);
     for (int i = 0; i < 2; ++i) {
         low += f * band;
@@ -102,17 +107,40 @@ Samples weighted(const Samples& s, int rate) {
 
 }  // namespace
 
-float loudestWindowDb(const Samples& s, int rate) {
-    Samples w = weighted(s, rate);
+namespace {
+
+// The loudest 50 ms of the weighted channels, their power averaged.
+float loudestOf(const std::vector<Samples>& channels, int rate) {
+    std::vector<Samples> w;
+    for (const Samples& c : channels) w.push_back(weighted(c, rate));
+    size_t n = w.empty() ? 0 : w[0].size();
     size_t window = std::max<size_t>(1, static_cast<size_t>(samplesOf(0.05, rate)));
+    auto power = [&w](size_t i) {
+        double p = 0;
+        for (const Samples& c : w) p += static_cast<double>(c[i]) * c[i];
+        return p / static_cast<double>(w.size());
+    };
     double sum = 0, best = 0;
-    for (size_t i = 0; i < w.size(); ++i) {
-        sum += static_cast<double>(w[i]) * w[i];
-        if (i >= window) sum -= static_cast<double>(w[i - window]) * w[i - window];
+    for (size_t i = 0; i < n; ++i) {
+        sum += power(i);
+        if (i >= window) sum -= power(i - window);
         best = std::max(best, sum);
     }
-    double rms = std::sqrt(best / static_cast<double>(std::min(window, w.size())));
+    double rms = std::sqrt(best / static_cast<double>(std::max<size_t>(1, std::min(window, n))));
     return rms > 0 ? static_cast<float>(20 * std::log10(rms)) : -200.0f;
+}
+
+}  // namespace
+
+float loudestWindowDb(const Samples& s, int rate) { return loudestOf({s}, rate); }
+
+float loudestWindowDbStereo(const std::vector<float>& interleaved, int rate) {
+    std::vector<Samples> sides(2, Samples(interleaved.size() / 2));
+    for (size_t i = 0; i + 1 < interleaved.size(); i += 2) {
+        sides[0][i / 2] = interleaved[i];
+        sides[1][i / 2] = interleaved[i + 1];
+    }
+    return loudestOf(sides, rate);
 }
 
 void normaliseLoudness(Samples& s, int rate, float targetDb, float peakDb) {

@@ -3,9 +3,6 @@
 // loader and main-loop passes play it on the fake backend, whose message
 // queue and keys the replay feeds; the window counts as minimised, so no pass
 // draws. This file keeps only the options, the replay and the report.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,8 +45,10 @@ std::string currentFolder() {
 // Output paths are taken from where the runner was started, before it moves
 // into the data folder.
 std::string fromStartFolder(const std::string& path, const std::string& startFolder) {
-    if (path.empty() || path[0] == '/') return path;
-    return startFolder + "/" + path;
+    if (path.empty()) return path;
+    // An absolute path replaces the start folder (on Windows a path from the
+    // root keeps the start folder's drive).
+    return (std::filesystem::path(startFolder) / path).string();
 }
 
 // A click becomes the window message the player's click would be, taken off
@@ -108,8 +107,10 @@ int run(int argc, char** argv) {
     std::string startFolder = currentFolder();
     std::string statePath = fromStartFolder(options.statePath, startFolder);
     std::string maskPath = fromStartFolder(options.maskPath, startFolder);
-    if (!options.dataFolder.empty() && ::chdir(options.dataFolder.c_str()) != 0) {
-        return refuse("cannot enter the data folder " + quotable(options.dataFolder) + ": " + std::strerror(errno));
+    if (!options.dataFolder.empty()) {
+        std::error_code failed;
+        std::filesystem::current_path(options.dataFolder, failed);
+        if (failed) return refuse("cannot enter the data folder " + quotable(options.dataFolder) + ": " + failed.message());
     }
 
     // Every service call goes to the fake backend; nothing needs recording.

@@ -1,10 +1,12 @@
 // fake_dialog.cpp -- fake modal dialogs: the template's controls kept by id,
-// the test's script of player actions run after init, and every dialog's
-// final state kept in fake.dialogs for the test to read back.
+// the test's script of player actions run after init through the same dialog
+// rules as the SDL dialogs, and every dialog's final state kept in
+// fake.dialogs for the test to read back.
+#include "platform/common/dialog_rules.h"
 #include "platform/fake/fake_platform.h"
 
 namespace {
-const DialogTemplate* openTemplate = nullptr;
+DialogModel model;  // the open dialog's checks, focus and waiting commands
 FakeDialogRun* openRun = nullptr;
 
 FakeDialogControl* control(int id) {
@@ -15,55 +17,50 @@ FakeDialogControl* control(int id) {
     return nullptr;
 }
 
-// The radio buttons of id's group: from the group's first (marked with
-// styleGroup) up to the next control that starts a group.
-void checkRadioInGroup(int id) {
-    const DialogTemplate& t = *openTemplate;
-    int at = -1;
-    for (int i = 0; i < t.controlCount; ++i)
-        if (t.controls[i].id == id) at = i;
-    int first = at;
-    while (first > 0 && !(t.controls[first].styles & styleGroup)) --first;
-    for (int i = first; i < t.controlCount; ++i) {
-        if (i > first && (t.controls[i].styles & styleGroup)) break;
-        if (t.controls[i].kind == DialogControlKind::radioButton) openRun->controls[t.controls[i].id].checked = false;
-    }
-    openRun->controls[id].checked = true;
-}
-
-int defaultButtonId() {
-    for (int i = 0; i < openTemplate->controlCount; ++i)
-        if (openTemplate->controls[i].kind == DialogControlKind::defaultPushButton) return openTemplate->controls[i].id;
-    return -1;
-}
-
-// Runs one action; false when it does not reach the procedure.
-bool perform(const FakeDialogAction& action, int* command) {
+// Runs one action through the dialog rules; false when the script names a
+// control or entry the dialog does not have.
+bool perform(const FakeDialogAction& action) {
     switch (action.kind) {
     case FakeDialogActionKind::click: {
-        FakeDialogControl* c = control(action.id);
-        if (!c) return false;
-        if (c->kind == DialogControlKind::checkBox) c->checked = !c->checked;
-        if (c->kind == DialogControlKind::radioButton) checkRadioInGroup(action.id);
-        *command = action.id;
+        int index = dialogControlIndex(model, action.id);
+        if (index < 0) return false;
+        dialogClick(&model, index);
         return true;
     }
     case FakeDialogActionKind::select: {
+        int index = dialogControlIndex(model, action.id);
         FakeDialogControl* c = control(action.id);
-        if (!c || action.index < 0 || action.index >= static_cast<int>(c->entries.size())) return false;
+        if (index < 0 || !c || action.index < 0 || action.index >= static_cast<int>(c->entries.size())) return false;
         c->selection = action.index;
-        *command = action.id;
+        dialogClick(&model, index);
+        dialogSendCommand(&model, index);
         return true;
     }
     case FakeDialogActionKind::enter:
-        *command = defaultButtonId();
-        return *command >= 0;
+        dialogEnter(&model);
+        return true;
     case FakeDialogActionKind::escape:
     case FakeDialogActionKind::close:
-        *command = 2;
-        return openTemplate->hasSystemMenu;
+        dialogCancel(&model);
+        return true;
+    case FakeDialogActionKind::space:
+        dialogSpace(&model);
+        return true;
+    case FakeDialogActionKind::tab:
+        dialogTab(&model, action.index != 0);
+        return true;
     }
     return false;
+}
+
+// What the test reads back: the checks as the dialog left them, and which
+// control had the focus.
+void keepFinalState(FakeDialogRun* run) {
+    for (int i = 0; i < model.dialog->controlCount; ++i) {
+        int id = model.dialog->controls[i].id;
+        if (id >= 0) run->controls[id].checked = model.checked[static_cast<size_t>(i)] != 0;
+    }
+    run->focusId = model.focus >= 0 ? model.dialog->controls[model.focus].id : -1;
 }
 }  // namespace
 
@@ -79,18 +76,21 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
         script = fake.dialogScripts.front();
         fake.dialogScripts.pop_front();
     }
-    openTemplate = &dialog;
+    openDialogModel(&model, dialog);
     openRun = &run;
 
     proc(DialogMessage::init, 0);
     for (const FakeDialogAction& action : script) {
         if (run.ended) break;
+        if (!perform(action)) continue;
         int command = 0;
-        if (perform(action, &command)) proc(DialogMessage::command, command);
+        while (!run.ended && dialogTakeCommand(&model, &command)) proc(DialogMessage::command, command);
+        model.commands.clear();
     }
 
-    openTemplate = nullptr;
+    keepFinalState(&run);
     openRun = nullptr;
+    model = DialogModel{};
     return run.ended ? run.result : 0;
 }
 
@@ -102,11 +102,10 @@ void platDialogEnd(int result) {
 }
 void platDialogCheck(int id, bool checked) {
     fakeCallFails("platDialogCheck", std::to_string(id) + (checked ? " 1" : " 0"));
-    if (FakeDialogControl* c = control(id)) c->checked = checked;
+    if (control(id)) model.checked[static_cast<size_t>(dialogControlIndex(model, id))] = checked ? 1 : 0;
 }
 bool platDialogIsChecked(int id) {
-    FakeDialogControl* c = control(id);
-    return c && c->checked;
+    return control(id) && model.checked[static_cast<size_t>(dialogControlIndex(model, id))] != 0;
 }
 void platDialogListReset(int id) {
     fakeCallFails("platDialogListReset", std::to_string(id));

@@ -19,12 +19,14 @@ struct FakeMessageBox {
     PlatIcon icon;
 };
 
-// What the player does in a dialog, after its init: click a control (a
-// check box toggles, a radio button is checked and its pair unchecked, a push
-// button is pressed), select a list entry, or press Enter, Escape or the close
-// box, which act as the template says. Each sends its command to the dialog's
-// procedure, like the real dialog; the script stops once the dialog ends.
-enum class FakeDialogActionKind { click, select, enter, escape, close };
+// What the player does in a dialog, after its init: click a control (it
+// takes the focus; a check box toggles, a radio button is checked and the rest
+// of its group cleared, a push button is pressed), select a list entry, or
+// press Enter, Escape, the close box, Space or Tab (Shift+Tab backwards).
+// Each acts through the dialog rules that the SDL dialogs follow and sends
+// its commands to the dialog's procedure; the script stops once the dialog
+// ends.
+enum class FakeDialogActionKind { click, select, enter, escape, close, space, tab };
 struct FakeDialogAction {
     FakeDialogActionKind kind;
     int id;
@@ -35,6 +37,8 @@ inline FakeDialogAction fakeSelect(int id, int index) { return {FakeDialogAction
 inline FakeDialogAction fakeEnter() { return {FakeDialogActionKind::enter, 0, 0}; }
 inline FakeDialogAction fakeEscape() { return {FakeDialogActionKind::escape, 0, 0}; }
 inline FakeDialogAction fakeCloseBox() { return {FakeDialogActionKind::close, 0, 0}; }
+inline FakeDialogAction fakeSpace() { return {FakeDialogActionKind::space, 0, 0}; }
+inline FakeDialogAction fakeTab(bool backwards = false) { return {FakeDialogActionKind::tab, 0, backwards ? 1 : 0}; }
 
 struct FakeDialogControl {
     DialogControlKind kind;
@@ -51,6 +55,7 @@ struct FakeDialogRun {
     int result = 0;
     std::map<int, FakeDialogControl> controls;  // by id
     std::vector<int> unknownIds;                // ids the procedure used that the template lacks
+    int focusId = -1;                           // the control with the focus at the end
 };
 
 struct FakePlatform {

@@ -1,6 +1,6 @@
-// win32_system.cpp -- the performance counter and millisecond timer, files,
-// sound effects through the system's own player, message boxes and the
-// shell's document opener. Holds no state of its own.
+// win32_system.cpp -- the performance counter and millisecond timer, files
+// and their replacement, sound effects through the system's own player,
+// message boxes and the shell's document opener. Holds no state of its own.
 #include "platform/win32/win32_shared.h"
 
 #include <mmsystem.h>
@@ -43,6 +43,12 @@ FILE* platOpenFile(const char* path, const char* mode) {
     std::string binaryMode = mode;
     if (binaryMode.find('b') == std::string::npos) binaryMode += 'b';
     return std::fopen(path, binaryMode.c_str());
+}
+
+// One step of the file system: the old file stays whole until the new one
+// takes its name.
+bool platReplaceFile(const char* from, const char* to) {
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // ---- sound effects ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // content_check.cpp -- reads a game folder made by assetgen the way the game
 // will and reports every file that would fail it: textures, font sheet,
-// sounds, music list and tracks, dialog pictures and help page. With a
+// sounds, music list and tracks, dialog pictures and the help page with its
+// pictures and level list. With a
 // second folder it also requires both to be byte for byte the same.
 //   assetgen_check GAME_DIR [SECOND_GAME_DIR]
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <vorbis/vorbisfile.h>
 
 namespace {
 
@@ -162,8 +165,35 @@ bool readWav(const std::string& path, Wav& wav) {
     return false;
 }
 
-void checkSounds(const std::string& game) {
+// The loudest 50 ms in dB, each channel first passed through a high-pass
+// near 200 Hz (the ear hears the lows less) and the channels' power averaged:
+// how the generator levels the effects and the tunes against each other.
+double loudestWeightedDb(const std::vector<std::vector<float>>& channels, int rate) {
+    if (channels.empty() || channels[0].empty() || rate <= 0) return -200;
+    const double rc = 1.0 / (6.283185307179586 * 200.0), dt = 1.0 / rate, a = rc / (rc + dt);
+    std::vector<double> power(channels[0].size(), 0.0);
+    for (const auto& c : channels) {
+        double in = 0, out = 0;
+        for (size_t i = 0; i < c.size(); ++i) {
+            out = a * (out + c[i] - in);
+            in = c[i];
+            power[i] += out * out / static_cast<double>(channels.size());
+        }
+    }
+    size_t window = static_cast<size_t>(rate / 20);
+    double sum = 0, best = 0;
+    for (size_t i = 0; i < power.size(); ++i) {
+        sum += power[i];
+        if (i >= window) sum -= power[i - window];
+        best = std::max(best, sum);
+    }
+    return 10 * std::log10(best / static_cast<double>(std::min(window, power.size())) + 1e-20);
+}
+
+// Returns the effects' weighted loudness, the loudest first.
+std::vector<double> checkSounds(const std::string& game) {
     std::vector<std::pair<std::string, float>> loudness;
+    std::vector<double> weighted;
     for (const char* name : {"start.wav", "click.wav", "oh-oh.wav", "win.wav", "splash.wav", "builder-end.wav", "bomb.wav"}) {
         Wav w;
         if (!readWav(game + "/Data/sounds/" + name, w)) continue;
@@ -182,17 +212,73 @@ void checkSounds(const std::string& game) {
             best = std::max(best, sum);
         }
         loudness.push_back({name, static_cast<float>(10 * std::log10(best / window + 1e-12))});
+        weighted.push_back(loudestWeightedDb({w.samples}, w.rate));
     }
     for (const auto& [name, db] : loudness)
         for (const auto& [other, otherDb] : loudness)
             if (db - otherDb > 9) fail(name + " is far louder than " + other);
+    std::sort(weighted.rbegin(), weighted.rend());
+    return weighted;
 }
 
-void checkMusic(const std::string& game) {
+struct Track {
+    int rate = 0;
+    std::vector<std::vector<float>> channels;
+};
+
+// Decodes a whole Ogg Vorbis file as the music service would stream it.
+bool decodeTrack(const std::string& path, Track& track) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return false;
+    vorbis_info* info = ov_info(&file, -1);
+    bool ok = info && info->channels >= 1 && info->channels <= 2;
+    if (ok) {
+        track.rate = static_cast<int>(info->rate);
+        track.channels.assign(static_cast<size_t>(info->channels), {});
+        for (;;) {
+            float** pcm = nullptr;
+            int section = 0;
+            long n = ov_read_float(&file, &pcm, 4096, &section);
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            for (size_t c = 0; c < track.channels.size(); ++c) track.channels[c].insert(track.channels[c].end(), pcm[c], pcm[c] + n);
+        }
+    }
+    ov_clear(&file);
+    return ok && !track.channels[0].empty();
+}
+
+// A loop is seamless when its last samples run on into its first as they
+// run on anywhere else: the first sample is predicted from the two before
+// the seam by a straight line, and the miss is compared with the misses of
+// that prediction within 5 ms on either side (their root mean square). A
+// note cut off by the loop's end, or a loop a little too short or too long,
+// misses by many times more. Gives the worst ratio over the channels.
+double seamJumpRatio(const Track& t) {
+    double worst = 0;
+    const long near = t.rate / 200;
+    for (const auto& c : t.channels) {
+        const long n = static_cast<long>(c.size());
+        if (n < 2 * near + 3) return 1e9;
+        auto at = [&c, n](long i) { return static_cast<double>(c[static_cast<size_t>(((i % n) + n) % n)]); };
+        auto miss = [&at](long i) { return at(i) - (2 * at(i - 1) - at(i - 2)); };
+        double sum = 0;
+        int count = 0;
+        for (long i = 3; i <= near; ++i) {
+            sum += miss(i) * miss(i) + miss(n - i) * miss(n - i);
+            count += 2;
+        }
+        double usual = std::sqrt(sum / count) + 1e-7;
+        worst = std::max({worst, std::fabs(miss(0)) / usual, std::fabs(miss(1)) / usual});
+    }
+    return worst;
+}
+
+void checkMusic(const std::string& game, const std::vector<double>& effectsDb) {
     std::ifstream list(game + "/Data/music/musiclist.ini");
     int count = 0;
-    if (!(list >> count) || count < 3) {
-        fail("musiclist.ini: missing, or fewer than three tracks");
+    if (!(list >> count) || count < 4) {
+        fail("musiclist.ini: missing, or fewer than four tracks");
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -202,18 +288,21 @@ void checkMusic(const std::string& game) {
             return;
         }
         if (name.size() > 27) fail("musiclist.ini: " + name + " is longer than 27 characters");
-        std::string b = readAll(game + "/" + name);
-        size_t id = b.find("\x01vorbis");
-        if (b.compare(0, 4, "OggS") != 0 || id == std::string::npos || id + 16 > b.size()) {
+        Track t;
+        if (!decodeTrack(game + "/" + name, t)) {
             fail(name + ": missing or not Ogg Vorbis");
             continue;
         }
-        uint32_t rate = u32(b, id + 12);
-        // The last page's granule position is the track's length in samples.
-        size_t last = b.rfind("OggS");
-        uint64_t granule = u32(b, last + 6) | static_cast<uint64_t>(u32(b, last + 10)) << 32;
-        double seconds = rate ? static_cast<double>(granule) / rate : 0;
-        if (seconds < 20 || seconds > 40) fail(name + ": should last 20 to 40 seconds");
+        double seconds = static_cast<double>(t.channels[0].size()) / t.rate;
+        if (seconds < 60 || seconds > 90) fail(name + ": should last 60 to 90 seconds, lasts " + std::to_string(seconds));
+        if (seamJumpRatio(t) > 4.0) fail(name + ": the loop jumps where its end runs into its start");
+        // About 6 dB under the effects, measured over the loudest 50 ms of
+        // each: the median effect, so one loud or soft effect does not decide.
+        if (!effectsDb.empty()) {
+            double under = effectsDb[effectsDb.size() / 2] - loudestWeightedDb(t.channels, t.rate);
+            if (under < 4 || under > 9)
+                fail(name + ": should sit about 6 dB under the effects, sits " + std::to_string(under) + " dB under");
+        }
     }
 }
 
@@ -234,8 +323,29 @@ void checkPictures(const std::string& dir) {
 void checkHelp(const std::string& game) {
     std::string page = readAll(game + "/help/index.htm");
     for (const char* word : {"<html", "</html>", "Builder", "Blocker", "Tunneler", "Bomber", "Digger", "Floater",
-                             "Climber", "F1", "Escape", "Trainee", "Expert", "wibbos-run", "maplist.ini", "alpha"})
+                             "Climber", "F1", "Escape", "Trainee", "Expert", "wibbos-run", "maplist.ini", "alpha",
+                             "nuke"})
         if (page.find(word) == std::string::npos) fail(std::string("help/index.htm: says nothing of ") + word);
+    // Every picture the page names beside it is there and is a PNG, and the
+    // panel's eight buttons are among them.
+    std::vector<std::string> pictures;
+    for (size_t at = page.find("src=\""); at != std::string::npos; at = page.find("src=\"", at + 1)) {
+        std::string source = page.substr(at + 5, page.find('"', at + 5) - at - 5);
+        if (source.compare(0, 5, "data:") == 0) continue;
+        pictures.push_back(source);
+        if (readAll(game + "/help/" + source).compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+            fail("help/index.htm: shows " + source + ", which is missing or not a PNG");
+    }
+    for (const char* button : {"builder", "blocker", "tunneler", "bomber", "digger", "floater", "climber", "nuke"})
+        if (std::find(pictures.begin(), pictures.end(), std::string("panel_") + button + ".png") == pictures.end())
+            fail(std::string("help/index.htm: does not show the panel's ") + button + " button");
+    // The page lists the levels the start dialog lists.
+    std::ifstream list(game + "/Data/Maps/maplist.ini");
+    int count = 0;
+    list >> count;
+    for (std::string name; count-- > 0 && list >> name;)
+        if (page.find("<code>" + name + "</code>") == std::string::npos)
+            fail("help/index.htm: the level list lacks " + name);
 }
 
 void checkSame(const std::string& a, const std::string& b) {
@@ -261,8 +371,7 @@ int main(int argc, char** argv) {
     std::string game = argv[1];
     checkTextures(game);
     checkFont(game);
-    checkSounds(game);
-    checkMusic(game);
+    checkMusic(game, checkSounds(game));
     checkPictures(game + "/resources");
     checkHelp(game);
     if (argc > 2) checkSame(game, argv[2]);

@@ -1,0 +1,110 @@
+# packaging.cmake -- how Wibbos is installed: `cmake --install`, the Debian
+# package (cpack, the DEB generator) and the relocatable archive
+# (the target `archive`). The layout under the prefix:
+#   games/wibbos               the launcher, on the PATH
+#   lib/games/wibbos/          the game program, wibbos-run, content.list
+#   share/games/wibbos/        the content, read-only: Data/..., help/
+#   share/applications, share/icons/hicolor, share/metainfo, share/man, share/doc
+# The launcher finds the rest relative to itself and plays in each player's
+# own game folder (packaging/wibbos.in).
+
+set(WIBBOS_APP_ID "org.example.Wibbos" CACHE STRING
+    "AppStream id of the game (reverse domain name of its home)")
+set(WIBBOS_HOMEPAGE "https://example.org/wibbos" CACHE STRING "Home page of the game")
+set(WIBBOS_SCREENSHOT_BASE "${WIBBOS_HOMEPAGE}/screenshots" CACHE STRING
+    "Web folder holding docs/start-dialog.png and docs/level.png, for software centres")
+set(WIBBOS_MAINTAINER "Wibbos developers <wibbos@example.org>" CACHE STRING "Maintainer of the Debian package")
+set(WIBBOS_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence expression of the game")
+# The release's own date (not the build's), so two builds of a release agree.
+set(WIBBOS_RELEASE_DATE "2026-12-18")
+set(WIBBOS_RELEASE_STAMP "Fri, 18 Dec 2026 12:00:00 +0000")
+
+set(WIBBOS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
+set(WIBBOS_PACKAGE_CONTENT ${WIBBOS_PACKAGE_DIR}/content)
+set(WIBBOS_ICON_DIR ${CMAKE_BINARY_DIR}/resources/hicolor)
+
+# The content is generated afresh for installing, into a folder no game ever
+# ran in: the game folder build/game gathers a settings file and a log as
+# soon as someone plays there, and those are the player's, not the package's.
+add_custom_command(OUTPUT ${WIBBOS_PACKAGE_DIR}/content.list
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIBBOS_PACKAGE_CONTENT}
+  COMMAND assetgen --out ${WIBBOS_PACKAGE_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -DCONTENT=${WIBBOS_PACKAGE_CONTENT} -DLIST=${WIBBOS_PACKAGE_DIR}/content.list
+          -P ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
+  DEPENDS assetgen ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
+  COMMENT "Generating the content to install")
+add_custom_target(package_content ALL DEPENDS ${WIBBOS_PACKAGE_DIR}/content.list)
+# Installing takes what the build made; it never starts a build of its own
+# (cpack would otherwise rebuild the game folder under running tests).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
+configure_file(packaging/wibbos.in ${WIBBOS_PACKAGE_DIR}/wibbos @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+configure_file(packaging/wibbos.metainfo.xml.in ${WIBBOS_PACKAGE_DIR}/${WIBBOS_APP_ID}.metainfo.xml @ONLY)
+configure_file(packaging/changelog.in ${WIBBOS_PACKAGE_DIR}/changelog @ONLY)
+configure_file(packaging/wibbos.6.in ${WIBBOS_PACKAGE_DIR}/wibbos.6 @ONLY)
+
+# Debian wants the changelog and the manual page compressed at the highest
+# level and without a time stamp.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+foreach(page changelog wibbos.6)
+  add_custom_command(OUTPUT ${WIBBOS_PACKAGE_DIR}/${page}.gz
+    COMMAND ${GZIP_PROGRAM} -9nkf ${WIBBOS_PACKAGE_DIR}/${page}
+    DEPENDS ${WIBBOS_PACKAGE_DIR}/${page})
+  list(APPEND WIBBOS_COMPRESSED_PAGES ${WIBBOS_PACKAGE_DIR}/${page}.gz)
+endforeach()
+add_custom_target(package_pages ALL DEPENDS ${WIBBOS_COMPRESSED_PAGES})
+
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(TARGETS wibbos wibbos-run RUNTIME DESTINATION lib/games/wibbos)
+install(FILES ${WIBBOS_PACKAGE_DIR}/content.list DESTINATION lib/games/wibbos)
+install(DIRECTORY ${WIBBOS_PACKAGE_CONTENT}/ DESTINATION share/games/wibbos)
+install(PROGRAMS ${WIBBOS_PACKAGE_DIR}/wibbos DESTINATION games)
+install(FILES packaging/wibbos.desktop DESTINATION share/applications)
+install(FILES ${WIBBOS_PACKAGE_DIR}/${WIBBOS_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(DIRECTORY ${WIBBOS_ICON_DIR} DESTINATION share/icons)
+install(FILES ${WIBBOS_PACKAGE_DIR}/wibbos.6.gz DESTINATION share/man/man6)
+install(FILES packaging/copyright ${WIBBOS_PACKAGE_DIR}/changelog.gz README.md DESTINATION share/doc/wibbos)
+
+# ---- the Debian package: cpack --config build/CPackConfig.cmake ----------------
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wibbos)
+set(CPACK_PACKAGE_VENDOR "Wibbos developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${WIBBOS_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: lead a stream of small walkers to the exit")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WIBBOS_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WIBBOS_HOMEPAGE}")
+# The libraries the programs link, as dpkg-shlibdeps finds them, and the one
+# the window layer opens only at run time: libGL, for the OpenGL context.
+# The launcher needs only what every Debian system has. Help opens the page
+# through the desktop's opener.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The lines under the summary (the summary is the first line of the field).
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"A stream of small creatures, the Wibbos, walks across a 640 x 480 terrain.
+You give them skills with the mouse (build a stair, block, tunnel, dig, carry
+a bomb, float, climb) to lead enough of them to the exit before the time runs
+out. Every level is played at either skill level, Trainee or Expert.
+.
+Each player plays in a game folder of their own under ~/.local/share/wibbos,
+which keeps their settings and can hold maps of their own.")
+include(CPack)
+
+# ---- the relocatable archive: build/Wibbos-<version>-linux-x64.tar.gz ------------
+set(WIBBOS_ARCHIVE_NAME Wibbos-${PROJECT_VERSION}-linux-x64)
+add_custom_target(archive
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DNAME=${WIBBOS_ARCHIVE_NAME}
+          -P ${CMAKE_SOURCE_DIR}/packaging/make_archive.cmake
+  COMMENT "Packing ${WIBBOS_ARCHIVE_NAME}.tar.gz")
+
+add_subdirectory(tests/package)

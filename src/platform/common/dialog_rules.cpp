@@ -1,0 +1,124 @@
+// dialog_rules.cpp -- the dialog rules over a DialogModel. Writes only the
+// model it is given.
+#include "platform/common/dialog_rules.h"
+
+namespace {
+const DialogControl& controlAt(const DialogModel& model, int index) { return model.dialog->controls[index]; }
+bool validIndex(const DialogModel& model, int index) {
+    return model.dialog && index >= 0 && index < model.dialog->controlCount;
+}
+
+bool takesFocusOnClick(DialogControlKind kind) {
+    switch (kind) {
+    case DialogControlKind::pushButton:
+    case DialogControlKind::defaultPushButton:
+    case DialogControlKind::checkBox:
+    case DialogControlKind::radioButton:
+    case DialogControlKind::listBox:
+    case DialogControlKind::numberField:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isButton(DialogControlKind kind) {
+    return isPushButton(kind) || kind == DialogControlKind::checkBox || kind == DialogControlKind::radioButton;
+}
+
+// An automatic radio button's group runs from the control that starts it up
+// to the next one that starts a group.
+void checkRadio(DialogModel* model, int index) {
+    const DialogTemplate& t = *model->dialog;
+    int first = index;
+    while (first > 0 && !(t.controls[first].styles & styleGroup)) --first;
+    for (int i = first; i < t.controlCount; ++i) {
+        if (i > first && (t.controls[i].styles & styleGroup)) break;
+        if (t.controls[i].kind == DialogControlKind::radioButton) model->checked[i] = 0;
+    }
+    model->checked[index] = 1;
+}
+}  // namespace
+
+void openDialogModel(DialogModel* model, const DialogTemplate& dialog) {
+    *model = DialogModel{};
+    model->dialog = &dialog;
+    model->checked.assign(static_cast<size_t>(dialog.controlCount > 0 ? dialog.controlCount : 0), 0);
+    for (int i = 0; i < dialog.controlCount; ++i)
+        if (dialog.controls[i].styles & styleTabStop) {
+            model->focus = i;
+            break;
+        }
+}
+
+int dialogControlIndex(const DialogModel& model, int id) {
+    if (!model.dialog || id < 0) return -1;
+    for (int i = 0; i < model.dialog->controlCount; ++i)
+        if (controlAt(model, i).id == id) return i;
+    return -1;
+}
+
+bool isPushButton(DialogControlKind kind) {
+    return kind == DialogControlKind::pushButton || kind == DialogControlKind::defaultPushButton;
+}
+
+int dialogEnterButton(const DialogModel& model) {
+    if (validIndex(model, model.focus) && isPushButton(controlAt(model, model.focus).kind)) return model.focus;
+    if (!model.dialog) return -1;
+    for (int i = 0; i < model.dialog->controlCount; ++i)
+        if (controlAt(model, i).kind == DialogControlKind::defaultPushButton) return i;
+    return -1;
+}
+
+void dialogSendCommand(DialogModel* model, int index) {
+    if (validIndex(*model, index) && controlAt(*model, index).id >= 0)
+        model->commands.push_back(controlAt(*model, index).id);
+}
+
+void dialogPressButton(DialogModel* model, int index) {
+    if (!validIndex(*model, index)) return;
+    DialogControlKind kind = controlAt(*model, index).kind;
+    if (!isButton(kind)) return;
+    if (kind == DialogControlKind::checkBox) model->checked[index] = model->checked[index] ? 0 : 1;
+    if (kind == DialogControlKind::radioButton) checkRadio(model, index);
+    dialogSendCommand(model, index);
+}
+
+void dialogFocusByMouse(DialogModel* model, int index) {
+    if (validIndex(*model, index) && takesFocusOnClick(controlAt(*model, index).kind)) model->focus = index;
+}
+
+void dialogClick(DialogModel* model, int index) {
+    dialogFocusByMouse(model, index);
+    dialogPressButton(model, index);
+}
+
+void dialogEnter(DialogModel* model) { dialogSendCommand(model, dialogEnterButton(*model)); }
+
+void dialogCancel(DialogModel* model) {
+    if (model->dialog && model->dialog->hasSystemMenu) model->commands.push_back(dialogCancelCommand);
+}
+
+// Lists and number fields take Space as typing, not as a press.
+void dialogSpace(DialogModel* model) { dialogPressButton(model, model->focus); }
+
+void dialogTab(DialogModel* model, bool backwards) {
+    if (!model->dialog) return;
+    const DialogTemplate& t = *model->dialog;
+    int n = t.controlCount;
+    int at = model->focus < 0 ? (backwards ? 0 : n - 1) : model->focus;
+    for (int step = 1; step <= n; ++step) {
+        int i = ((at + (backwards ? -step : step)) % n + n) % n;
+        if (t.controls[i].styles & styleTabStop) {
+            model->focus = i;
+            return;
+        }
+    }
+}
+
+bool dialogTakeCommand(DialogModel* model, int* commandId) {
+    if (model->commands.empty()) return false;
+    *commandId = model->commands.front();
+    model->commands.erase(model->commands.begin());
+    return true;
+}

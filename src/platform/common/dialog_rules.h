@@ -1,0 +1,47 @@
+// dialog_rules.h -- how a dialog answers the player, once for every backend
+// that runs dialogs of its own (the SDL dialogs and the tests' fake ones; on
+// Windows the system's dialog manager has these rules itself): radio groups,
+// check boxes, the default button on Enter, Escape and the close box as the
+// cancel command where the template has a system menu, Space on the focused
+// button, and the tab order, which is the template's order.
+#pragma once
+
+#include <vector>
+
+#include "platform/platform.h"
+
+// What the rules keep of one open dialog, by template index.
+struct DialogModel {
+    const DialogTemplate* dialog = nullptr;
+    std::vector<unsigned char> checked;  // check boxes and radio buttons
+    int focus = -1;                      // the control with the keyboard focus; -1 none
+    std::vector<int> commands;           // command ids for the procedure, oldest first
+};
+
+// Nothing checked, nothing waiting, the focus on the first tab stop.
+void openDialogModel(DialogModel* model, const DialogTemplate& dialog);
+// The template index of the control with this id; -1 for none (and for -1).
+int dialogControlIndex(const DialogModel& model, int id);
+bool isPushButton(DialogControlKind kind);
+// The button Enter presses: the focused push button, else the default one;
+// -1 when there is none. Drawn with the heavy frame.
+int dialogEnterButton(const DialogModel& model);
+
+// The player's acts, each queueing the commands the procedure is to get.
+// A click is the button going down on a control, which focuses what can take
+// the focus, then up again on it, which acts on buttons.
+void dialogClick(DialogModel* model, int index);
+void dialogFocusByMouse(DialogModel* model, int index);
+// A button's own act (a click, or Space): a check box toggles, a radio
+// button checks itself and clears the rest of its group; its command follows.
+void dialogPressButton(DialogModel* model, int index);
+void dialogEnter(DialogModel* model);
+// Escape and the close box.
+void dialogCancel(DialogModel* model);
+void dialogSpace(DialogModel* model);
+void dialogTab(DialogModel* model, bool backwards);
+// Queues the command of the control at index (a list whose selection the
+// player changed, say); controls without an id send nothing.
+void dialogSendCommand(DialogModel* model, int index);
+// Takes the oldest waiting command; false when none waits.
+bool dialogTakeCommand(DialogModel* model, int* commandId);

@@ -1,0 +1,244 @@
+# lib.sh -- what every end-to-end test of wibbos.exe under Wine shares: a
+# private copy of the Windows game folder as working directory, the program
+# started in it through Wine, and the player's hands and eyes (xdotool,
+# xwininfo, ImageMagick) on $DISPLAY. Sourced by each test; needs
+# WIBBOS_WIN_GAME_DIR, and uses the Wine prefix in WINEPREFIX when one is
+# running (./test starts one), else makes its own for the test.
+set -euo pipefail
+
+: "${DISPLAY:?the end-to-end tests need an X display (./test starts a private one)}"
+: "${WIBBOS_WIN_GAME_DIR:?}"
+e2e_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+export WINEDEBUG=-all
+
+e2e_name=$(basename "$0" .sh)
+work=$(mktemp -d "/tmp/wibbos-e2e-win-$e2e_name.XXXXXX")
+cp -r "$WIBBOS_WIN_GAME_DIR"/. "$work"/
+cd "$work"
+# As shipped: no settings file, no log.
+rm -f Data/wibbos.ini Data/log.txt
+game_pid=""
+own_wine=""
+shot="$work/shot.png"
+
+if [ -z "${WINEPREFIX:-}" ]; then
+  source "$e2e_source/scripts/wine_env.sh"
+  wibbos_start_wine || { echo "FAIL ($e2e_name): no Wine prefix" >&2; exit 1; }
+  own_wine=1
+fi
+
+e2e_cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+    kill "$game_pid" 2>/dev/null || true
+    sleep 0.5
+    kill -9 "$game_pid" 2>/dev/null || true
+  fi
+  [ -n "$own_wine" ] && wibbos_stop_wine
+  if [ -n "${screen_prefix:-}" ]; then
+    WINEPREFIX=$screen_prefix wineserver -k >/dev/null 2>&1 </dev/null || true
+    WINEPREFIX=$screen_prefix wineserver -w >/dev/null 2>&1 </dev/null || true
+  fi
+  [ -n "${screen_xvfb_pid:-}" ] && kill "$screen_xvfb_pid" 2>/dev/null
+  cd /
+  rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+# Stops the test, keeping the screen as it was for whoever reads the failure.
+fail() {
+  echo "FAIL ($e2e_name): $*" >&2
+  local keep="${TMPDIR:-/tmp}/wibbos-e2e-win-$e2e_name-failure.png"
+  import -window root "$keep" 2>/dev/null && echo "screen at the failure: $keep" >&2
+  [ -s "$work/game.out" ] && { echo "--- program output:" >&2; cat "$work/game.out" >&2; }
+  exit 1
+}
+
+start_game() {
+  wine ./wibbos.exe >game.out 2>&1 </dev/null &
+  game_pid=$!
+}
+
+# Waits for the game to end; fails unless it ends with exit code 0.
+expect_exit_zero() {
+  local timeout=${1:-20} t=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    sleep 0.1
+    t=$((t + 1))
+    [ $t -ge $((timeout * 10)) ] && fail "the program did not end within $timeout s"
+  done
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
+}
+
+expect_running() { kill -0 "$game_pid" 2>/dev/null || fail "the program ended: $1"; }
+
+# The id of the mapped window whose title is exactly $1, or nothing.
+window_named() {
+  local id
+  for id in $(xwininfo -root -tree | awk -v n="\"$1\": " 'index($0, n) { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && { echo "$id"; return; }
+  done
+  return 0
+}
+
+# Waits for a window titled $1 and prints its id.
+wait_window() {
+  local name=$1 timeout=${2:-20} t=0 id=""
+  while [ -z "$id" ]; do
+    id=$(window_named "$name")
+    [ -n "$id" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for the window \"$name\""
+    sleep 0.1
+    t=$((t + 1))
+    [ $t -ge $((timeout * 10)) ] && fail "no window \"$name\" within $timeout s"
+  done
+  sleep 0.5  # its first frames
+  echo "$id"
+}
+
+wait_gone() {
+  local name=$1 timeout=${2:-20} t=0
+  while [ -n "$(window_named "$name")" ]; do
+    sleep 0.1
+    t=$((t + 1))
+    [ $t -ge $((timeout * 10)) ] && fail "the window \"$name\" is still there after $timeout s"
+  done
+  return 0
+}
+
+expect_no_window() { [ -z "$(window_named "$1")" ] || fail "unexpected window \"$1\""; }
+
+# Sets win_x, win_y, win_w, win_h of window $1.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  win_x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  win_y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  win_w=$(awk '/Width:/ { print $NF }' <<<"$info")
+  win_h=$(awk '/Height:/ { print $NF }' <<<"$info")
+}
+
+# Presses each key as a hand does: held for about 100 ms, so the game's
+# once-a-frame keyboard read sees it.
+key() {
+  local k
+  for k in "$@"; do
+    xdotool keydown "$k"
+    sleep 0.1
+    xdotool keyup "$k"
+    sleep 0.25
+  done
+}
+
+# The start dialog by keyboard, in the template's tab order (Start, Exit,
+# Help, Fullscreen, Sound, Music, the map list): chooses map $1 and presses
+# Start, the default button.
+start_map() {
+  key Tab Tab Tab Tab Tab Tab
+  local i
+  for ((i = 0; i < $1; i++)); do key Down; done
+  key Return
+}
+
+# Gives the level up with Escape and closes its report with Enter.
+give_up_level() {
+  key Escape
+  wait_window "Wibbos - Report" >/dev/null
+  key Return
+  wait_gone "Wibbos - Report"
+}
+
+snap() { import -window root "$shot"; }
+
+# The message box titled $1 as a picture of its own, into file $2.
+snap_window() {
+  geometry "$1"
+  snap
+  convert "$shot" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$2"
+}
+
+# Answers the message box titled $1 with the key $2 (Return is its default).
+# Under Wine the box takes the focus itself; the native program's boxes need
+# it handed over (focus_boxes=1), there being no window manager to do it.
+answer_box() {
+  local id
+  id=$(wait_window "$1" 10)
+  if [ -n "${focus_boxes:-}" ]; then
+    xdotool windowfocus "$id"
+    sleep 0.2
+  fi
+  key "$2"
+  wait_gone "$1" 10
+}
+
+expect_file() {
+  [ -f "$1" ] || fail "$1 is missing"
+  local want
+  want=$(printf '%b' "$2" | od -An -c)
+  [ "$(od -An -c "$1")" = "$want" ] || fail "$1 holds $(od -An -c "$1"), expected $want"
+}
+
+# What the system shows, read through the system (read_window.c).
+read_window() { wine "$WIBBOS_READ_WINDOW" "$@" 2>/dev/null </dev/null | tr -d '\r'; }
+
+# Fails unless the message box titled $1 shows text $2 (line feeds as \n),
+# icon $3 and the buttons $4 ("ok", "yes no").
+expect_box() {
+  wait_window "$1" 10 >/dev/null
+  local got want
+  got=$(read_window box "$1")
+  want=$(printf 'text: %s\nicon: %s\nbuttons: %s' "$2" "$3" "$4")
+  [ "$got" = "$want" ] || fail "box \"$1\" shows
+$got
+expected
+$want"
+}
+
+# Fails unless the game window has a client area of $1 (e.g. 640x480) and
+# the style $2 (bordered or popup).
+expect_game_window() {
+  local got
+  got=$(read_window game "Wibbos - TaPiR")
+  grep -q "^client: $1 " <<<"$got" || fail "game window: $got; expected a client area of $1"
+  grep -qx "style: $2" <<<"$got" || fail "game window: $got; expected style $2"
+}
+
+# The number of log lines that are exactly $1.
+log_lines() { tr -d '\r' <Data/log.txt | grep -cx "$1" || true; }
+
+# Moves the test onto an X display of its own with the one screen $1 (such as
+# 640x480x16), and a Wine of its own on it: Wine takes the display's modes
+# from the display its prefix first ran on. The prefix is a copy of the
+# running one, which is quicker than making a new one.
+own_screen() {
+  local n
+  for n in $(seq 150 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+    screen_xvfb_pid=$!
+    local t
+    for t in $(seq 50); do
+      xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+    kill "$screen_xvfb_pid" 2>/dev/null
+    screen_xvfb_pid=""
+  done
+  [ -n "$screen_xvfb_pid" ] || fail "could not start a display with the screen $1"
+  export DISPLAY=":$n"
+  cp -a "$WINEPREFIX" "$work/prefix"
+  screen_prefix=$work/prefix
+  export WINEPREFIX=$screen_prefix
+  wineserver -p >/dev/null 2>&1 </dev/null
+  wine cmd /c exit 0 >/dev/null 2>&1 </dev/null || fail "Wine does not start on the display with the screen $1"
+}
+
+# The red pixels of the count above panel button $2 (1 to 8) in picture $1:
+# the chosen skill's count is drawn in red.
+red_count_pixels() {
+  convert "$1" -crop "44x20+$((150 + 50 * $2))+6" +repage -fx '(r>0.6 && g<0.35 && b<0.35)' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
