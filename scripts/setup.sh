@@ -10,6 +10,7 @@ wibbos_packages=(
   libx11-dev xvfb xdotool imagemagick x11-utils xauth
   clang libclang-rt-14-dev
   dpkg-dev fakeroot file lintian desktop-file-utils appstream
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine zip unzip
 )
 
 wibbos_install_packages() {

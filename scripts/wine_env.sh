@@ -28,12 +28,13 @@ wibbos_start_wine() {
   return 0
 }
 
+# Ends the private prefix's programs and server and removes the prefix; a
+# Wine of the user's own is left alone.
 wibbos_stop_wine() {
-  if [ -n "${WINEPREFIX:-}" ]; then
-    wineserver -k >/dev/null 2>&1 </dev/null
-    wineserver -w >/dev/null 2>&1 </dev/null
-  fi
-  [ -n "${wibbos_wine_dir:-}" ] && rm -rf "$wibbos_wine_dir"
+  [ -n "${wibbos_wine_dir:-}" ] || return 0
+  WINEPREFIX="$wibbos_wine_dir/prefix" wineserver -k >/dev/null 2>&1 </dev/null
+  WINEPREFIX="$wibbos_wine_dir/prefix" wineserver -w >/dev/null 2>&1 </dev/null
+  rm -rf "$wibbos_wine_dir"
   wibbos_wine_dir=""
   unset WINEPREFIX
 }

@@ -1,7 +1,6 @@
 // sdl_dialog_resources.cpp -- what a dialog's ImGui context and GL context
 // need before the first frame: the lettering, the pictures of the template
-// as textures, and the program icon on the window. Writes the views'
-// textures.
+// as textures. Writes the views' textures.
 #include <imgui_freetype.h>
 
 #include <cstdint>
@@ -59,17 +58,5 @@ void loadPictures() {
         glTexImage2D(GL_TEXTURE_2D, 0, format, picture->width, picture->height, 0, format, GL_UNSIGNED_BYTE,
                      picture->pixels);
     }
-}
-
-void setWindowIcon(SDL_Window* window) {
-    const EmbeddedPicture* icon = embeddedPicture(128);
-    if (!icon || !icon->pixels || (icon->channels != 3 && icon->channels != 4)) return;
-    Uint32 format = icon->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(icon->pixels), icon->width,
-                                                              icon->height, icon->channels * 8,
-                                                              icon->width * icon->channels, format);
-    if (!surface) return;
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
 }
 

@@ -76,7 +76,5 @@ void moveListSelection(int index, int by);
 // The dialogs' look and lettering, set up in each dialog's ImGui context.
 void styleClassic();
 void loadUiFont();
-// The template's pictures as textures of the current GL context, and the
-// program icon on the dialog's window.
+// The template's pictures as textures of the current GL context.
 void loadPictures();
-void setWindowIcon(SDL_Window* window);

@@ -1,0 +1,39 @@
+# The Windows release: the game folder packed as Wibbos-<version>-windows-x64.zip
+# (cmake --build build-win --target windows_zip). The zip holds one folder,
+# Wibbos-<version>, with wibbos.exe, wibbos-run.exe, Data/ and help/: a
+# player unpacks it anywhere and double-clicks wibbos.exe. What a game played
+# in the build's folder left there (settings, log) is not packed.
+# The release's own time (2026-12-18 12:00 UTC), not the build's.
+set(WIBBOS_RELEASE_EPOCH 1797595200)
+set(WIBBOS_ZIP_NAME Wibbos-${PROJECT_VERSION}-windows-x64)
+set(WIBBOS_ZIP ${CMAKE_BINARY_DIR}/${WIBBOS_ZIP_NAME}.zip)
+set(WIBBOS_ZIP_STAGE ${CMAKE_BINARY_DIR}/zip/${WIBBOS_ZIP_NAME})
+set(WIBBOS_ZIP_PROGRAMS $<TARGET_FILE:wibbos-run>)
+set(WIBBOS_ZIP_STAGE_PROGRAMS ${WIBBOS_ZIP_STAGE}/$<TARGET_FILE_NAME:wibbos-run>)
+if(TARGET wibbos)
+  list(APPEND WIBBOS_ZIP_PROGRAMS $<TARGET_FILE:wibbos>)
+  list(APPEND WIBBOS_ZIP_STAGE_PROGRAMS ${WIBBOS_ZIP_STAGE}/$<TARGET_FILE_NAME:wibbos>)
+endif()
+set(WIBBOS_ZIP_COPY)
+foreach(folder ${WIBBOS_CONTENT_FOLDERS})
+  list(APPEND WIBBOS_ZIP_COPY COMMAND ${CMAKE_COMMAND} -E copy_directory
+       ${WIBBOS_GAME_DIR}/${folder} ${WIBBOS_ZIP_STAGE}/${folder})
+endforeach()
+find_program(WIBBOS_ZIP_PROGRAM zip REQUIRED)
+find_program(WIBBOS_TOUCH_PROGRAM touch REQUIRED)
+add_custom_target(windows_zip
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip ${WIBBOS_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WIBBOS_ZIP_STAGE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_ZIP_PROGRAMS} ${WIBBOS_ZIP_STAGE}
+  ${WIBBOS_ZIP_COPY}
+  # The players' copies carry no debugging information. One time stamp (in
+  # the programs' headers too) and no extra attributes, so that two builds
+  # of a release give the same zip.
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${WIBBOS_RELEASE_EPOCH}
+          ${CMAKE_STRIP} --strip-debug ${WIBBOS_ZIP_STAGE_PROGRAMS}
+  COMMAND find ${WIBBOS_ZIP_STAGE} -exec ${WIBBOS_TOUCH_PROGRAM} -d @${WIBBOS_RELEASE_EPOCH} {} +
+  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
+          ${WIBBOS_ZIP_PROGRAM} -q -X -r -9 ${WIBBOS_ZIP} ${WIBBOS_ZIP_NAME}
+  DEPENDS ${WIBBOS_ZIP_PROGRAMS} content
+  COMMENT "Packing ${WIBBOS_ZIP_NAME}.zip"
+  VERBATIM)
