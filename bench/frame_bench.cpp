@@ -18,6 +18,7 @@
 #include "frame_scenes.h"
 #include "level/game_state.h"
 #include "platform/platform.h"
+#include "reference_frame.h"
 #include "render/font.h"
 #include "render/scene.h"
 #include "render/textures.h"
@@ -129,16 +130,16 @@ double timedFrame(Draw draw) {
 // same load of a shared machine; the time reported is the scene's frame,
 // and ratio_to_floor is its time over the floor's in the same run. allocs
 // counts the heap allocations made inside the game's frames.
-void FrameAgainstFloor(benchmark::State& state, void (*fillScene)()) {
+void frameAgainstFloor(benchmark::State& state, void (*fillScene)(), void (*drawFrame)()) {
     if (!readyToDraw(state) || !setUpLevelOne()) return;
     fillScene();
-    for (int warm = 0; warm < 5; ++warm) timedFrame(renderFrame), timedFrame(floorFrame);
+    for (int warm = 0; warm < 5; ++warm) timedFrame(drawFrame), timedFrame(floorFrame);
     double floorSeconds = 0, sceneSeconds = 0;
     std::size_t allocs = 0;
     bool floorFirst = true;
-    auto sceneFrame = [&allocs] {
+    auto sceneFrame = [&allocs, drawFrame] {
         std::size_t before = heapAllocations;
-        renderFrame();
+        drawFrame();
         allocs += heapAllocations - before;
     };
     for (auto _ : state) {
@@ -159,9 +160,31 @@ void FrameAgainstFloor(benchmark::State& state, void (*fillScene)()) {
     useRealClock();
     clearScene();
 }
+
+void renderFrameOnly() { renderFrame(); }
+
+void FrameAgainstFloor(benchmark::State& state, void (*fillScene)()) {
+    frameAgainstFloor(state, fillScene, renderFrameOnly);
+}
 BENCHMARK_CAPTURE(FrameAgainstFloor, largest, fillLargestScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameAgainstFloor, typical, fillTypicalScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameAgainstFloor, post_nuke, fillPostNukeScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same scenes drawn by the rendering probes' reference drawing, the
+// frame with every state call it once made: what the trimmed frame saves,
+// measured in the same run.
+void ReferenceFrameAgainstFloor(benchmark::State& state, void (*fillScene)()) {
+    frameAgainstFloor(state, fillScene, referenceRenderFrame);
+}
+BENCHMARK_CAPTURE(ReferenceFrameAgainstFloor, largest, fillLargestScene)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReferenceFrameAgainstFloor, typical, fillTypicalScene)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReferenceFrameAgainstFloor, post_nuke, fillPostNukeScene)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void LevelSetUp(benchmark::State& state) {
     if (!readyToDraw(state)) return;

@@ -1,6 +1,11 @@
 // level_play_bench.cpp -- cost of the level reset, of one pass of the timed
-// duties and end test, and of a left click scanning a crowded level.
+// duties and end test, and of a left click scanning a crowded level. The
+// "allocs" counter of the two that run in play must read 0.
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+#include "alloc_counter.h"
 
 #include "level/game_state.h"
 #include "services/game_clock.h"
@@ -24,6 +29,7 @@ void DutiesAndEndTest(benchmark::State& state) {
     resetLevel(LevelStart{100, 100, 100, facingRight});
     game.timeLeft = 1e9f;
     double now = 0;
+    std::size_t allocs = 0;
     for (auto _ : state) {
         now += 10;
         if (now > 590000) {  // stay clear of the level time cap
@@ -32,9 +38,12 @@ void DutiesAndEndTest(benchmark::State& state) {
             lastCountdownTick = 0;
         }
         useVirtualClock(now);
+        std::size_t before = heapAllocations;
         runTimedDuties();
         runEndTest();
+        allocs += heapAllocations - before;
     }
+    state.counters["allocs"] = static_cast<double>(allocs);
     levelDone = false;
     freeWibbos();
     useRealClock();
@@ -54,7 +63,13 @@ void LeftClickOnTheLastWibbo(benchmark::State& state) {
     game.skillStock[skillClimber - 1] = 1;
     clickX = 300;
     clickY = 95;
-    for (auto _ : state) handleLeftClick();
+    std::size_t allocs = 0;
+    for (auto _ : state) {
+        std::size_t before = heapAllocations;
+        handleLeftClick();
+        allocs += heapAllocations - before;
+    }
+    state.counters["allocs"] = static_cast<double>(allocs);
     freeWibbos();
     useRealClock();
 }

@@ -1,7 +1,8 @@
 // contact_sheet.cpp -- one PNG for reviewing the content of a game folder:
 // every texture enlarged over a checkerboard, the sprites also as the game
 // shows them (16 x 18 over light and dark ground), the font in use, and
-// every map picture in small.
+// every map picture in small; the panel pictograms as a map shows them, and
+// the hole as tunnels, shafts and craters show it over light and dark ground.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +150,58 @@ Image shrink(const Image& image, int w, int h) {
     return out;
 }
 
+// Stretches a texture over a quad of the playfield (x0..x1, y0..y1), blended
+// by its alpha as the game draws it; texture rows are stored from the bottom.
+void drawQuad(Image& target, const Image& texture, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!inside(target, x, y)) continue;
+            float s = (x - x0 + 0.5f) / (x1 - x0), t = (y - y0 + 0.5f) / (y1 - y0);
+            pixelAt(target, x, y) = over(sample(texture, s, t), pixelAt(target, x, y));
+        }
+}
+
+// The hole where diggers and bombs leave it: across each of four grounds
+// (free cells above, solid below) a tunneler's run along the floor, a
+// digger's shaft and a crater, drawn in the records' order and sizes.
+void holesAsShown(Sheet& sheet, const Image& hole) {
+    struct Ground {
+        Rgba air, solid;
+        const char* caption;
+    };
+    const Ground grounds[] = {{{0xA8, 0xCC, 0xEE, 0xFF}, {0x7C, 0x54, 0x30, 0xFF}, "sky over earth"},
+                              {{0x26, 0x20, 0x22, 0xFF}, {0x70, 0x6E, 0x78, 0xFF}, "cave over rock"},
+                              {{0x12, 0x18, 0x3A, 0xFF}, {0x9C, 0xC8, 0xE8, 0xFF}, "night over ice"},
+                              {{0xD8, 0x78, 0x60, 0xFF}, {0x52, 0x2E, 0x46, 0xFF}, "sunset over hills"}};
+    constexpr int w = 110, h = 60, floor = 24, scale = 2;
+    for (const Ground& g : grounds) {
+        Image field = makeImage(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixelAt(field, x, y) = y < floor ? g.air : g.solid;
+        // Feet on the row above the floor: tunnel bites x-5..x+5, y-10..y+1.
+        for (int k = 0; k < 10; ++k) drawQuad(field, hole, 8 + 3 * k - 5, floor - 1 - 10, 8 + 3 * k + 5, floor - 1 + 1);
+        for (int k = 0; k < 10; ++k) drawQuad(field, hole, 60 - 5, floor - 1 + 3 * k - 5, 60 + 5, floor - 1 + 3 * k + 6);
+        drawQuad(field, hole, 90 - 8, floor - 1 - 10, 90 + 8, floor - 1 + 6);
+        auto [x0, y0] = place(sheet, w * scale, h * scale, g.caption);
+        for (int y = 0; y < h * scale; ++y)
+            for (int x = 0; x < w * scale; ++x) pixelAt(sheet.image, x0 + x, y0 + y) = pixelAt(field, x / scale, y / scale);
+    }
+}
+
+// The panel strip of a map picture, buttons and pictograms, at play size and
+// twice enlarged.
+void panelAsShown(Sheet& sheet, const Image& map) {
+    constexpr int left = 196, top = 4, w = 400, h = 72;
+    for (int scale : {1, 2}) {
+        auto [x0, y0] = place(sheet, w * scale, h * scale, scale == 1 ? "panel, as shown" : "enlarged");
+        for (int y = 0; y < h * scale; ++y)
+            for (int x = 0; x < w * scale; ++x) {
+                Rgba p = pixelAt(map, left + x / scale, top + y / scale);
+                pixelAt(sheet.image, x0 + x, y0 + y) = {p.r, p.g, p.b, 255};
+            }
+    }
+}
+
 }  // namespace
 
 bool writeContactSheet(const std::string& pngPath, const std::string& gameDir) {
@@ -183,6 +236,7 @@ bool writeContactSheet(const std::string& pngPath, const std::string& gameDir) {
     for (int i = 0; i < 14; ++i) asShown(sheet, sprites[i], 3, "");
     newRow(sheet);
 
+    Image hole;
     for (const char* name : {"Arrow_down", "wibbo_marker", "hole", "stair"}) {
         Image image;
         if (!readTga(textures + name + ".TGA", image)) {
@@ -190,7 +244,13 @@ bool writeContactSheet(const std::string& pngPath, const std::string& gameDir) {
             return false;
         }
         enlarged(sheet, image, image.width <= 4 ? 16 : 4, name);
+        if (std::string(name) == "hole") hole = image;
     }
+    newRow(sheet);
+    text(sheet, margin, sheet.cursorY, "the hole as shown: a tunnel along the floor, a shaft, a crater:", {0xD0, 0xD0, 0xD8, 0xFF});
+    sheet.rowHeight = 16;
+    newRow(sheet, 8);
+    holesAsShown(sheet, hole);
     newRow(sheet);
     if (sheet.font) {
         enlarged(sheet, font, 4, "font");
@@ -218,6 +278,11 @@ bool writeContactSheet(const std::string& pngPath, const std::string& gameDir) {
         if (std::regex_match(file, m, mapName)) maps.push_back({std::stoi(m[1]), entry.path()});
     }
     std::sort(maps.begin(), maps.end());
+    Image first;
+    if (!maps.empty() && readTga(maps.front().second.string(), first) && first.width == 640 && first.height == 480) {
+        panelAsShown(sheet, first);
+        newRow(sheet);
+    }
     if (!maps.empty()) {
         text(sheet, margin, sheet.cursorY, "maps, free cells dimmed:", {0xD0, 0xD0, 0xD8, 0xFF});
         sheet.rowHeight = 16;
@@ -226,6 +291,7 @@ bool writeContactSheet(const std::string& pngPath, const std::string& gameDir) {
     for (const auto& [number, path] : maps) {
         Image map;
         if (!readTga(path.string(), map)) continue;
+
         Image small = shrink(map, 160, 120);
         auto [x0, y0] = place(sheet, 160, 120, "map" + std::to_string(number));
         for (int y = 0; y < 120; ++y)

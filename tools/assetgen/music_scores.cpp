@@ -180,7 +180,7 @@ Score skyHop() {
     Section d;
     d.chords = {"F", "F", "C", "C"};
     d.bass = {"R-8-R-8-R-8-5-8-"};
-    d.comping = {"x-..x-..", "....x-..x-..x-.."};
+    d.comping = {"x-..x-..........", "....x-..x-..x-.."};
     d.kick = {"x.x...x.x.x...x."};
     d.snare = {"....x.......x.x.", "....x..o....x.oo"};
     d.hat = {"xoxoxoxoxoxoxoxo"};

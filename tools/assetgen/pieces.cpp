@@ -81,9 +81,9 @@ Image hole() {
             float d = std::sqrt(u * u + v * v);
             float body = smooth((1.0f - d) / 0.3f);
             float grain = 0.9f + 0.2f * noise();
-            // Darkest under the overhang, a little lighter towards the floor.
-            float fall = (v + 1) / 2;
-            float r = (12 + 20 * fall) * grain, g = (11 + 16 * fall) * grain, b = (18 + 16 * fall) * grain;
+            // One even darkness: a shade that changed from top to bottom
+            // would band a shaft, whose bites overlap every 3 rows.
+            float r = 18 * grain, g = 16 * grain, b = 24 * grain;
             // Half as deep at the top as from the middle down: a tunnel's
             // whole height still shows open in a wall (three bites overlap on
             // every column), yet a tunneler's run over open floor, which only

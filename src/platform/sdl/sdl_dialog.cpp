@@ -15,6 +15,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_dialog_view.h"
+#include "platform/sdl/sdl_video.h"
 
 OpenDialog* openDialog = nullptr;
 
@@ -165,7 +166,7 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     }
     SDL_GL_MakeCurrent(state.window, state.context);
     SDL_GL_SetSwapInterval(1);
-    setWindowIcon(state.window);
+    sdlSetProgramIcon(state.window);
     // Over the game window or the dialog it opens from, never behind it.
     if (previousWindow) SDL_SetWindowModalFor(state.window, previousWindow);
 
