@@ -186,24 +186,31 @@ bool renderFrame() {
 
 // Every live particle as one point of its own colour, untextured. The
 // model-view matrix already is the identity here (the frame starts with it
-// and every countdown puts it back), and a point's colour is set before it
-// is drawn, so the white goes back once after the last point; texturing is
-// switched off only when there is a point to draw.
+// and every countdown puts it back). The colour is set only where a point's
+// differs from the one before (a burst has four colours), and white comes
+// back once after the last point; texturing is switched off only when there
+// is a point to draw.
 void drawParticles() {
     bool drawing = false;
+    float red = 1.0f, green = 1.0f, blue = 1.0f;  // the frame's white
     for (const ParticleEmitter& emitter : game.particleEmitters) {
         if (!emitter.active) continue;
         for (const Particle& particle : emitter.particles) {
             if (!particle.active) continue;
             if (!drawing) glDisable(GL_TEXTURE_2D);
             drawing = true;
-            glColor3f(particle.red, particle.green, particle.blue);
+            if (particle.red != red || particle.green != green || particle.blue != blue) {
+                red = particle.red;
+                green = particle.green;
+                blue = particle.blue;
+                glColor3f(red, green, blue);
+            }
             glBegin(GL_POINTS);
             glVertex2f(particle.x, particle.y);
             glEnd();
         }
     }
     if (!drawing) return;
-    glColor3f(1.0f, 1.0f, 1.0f);
+    if (red != 1.0f || green != 1.0f || blue != 1.0f) glColor3f(1.0f, 1.0f, 1.0f);
     glEnable(GL_TEXTURE_2D);
 }
