@@ -209,14 +209,15 @@ expect_game_window() {
 log_lines() { tr -d '\r' <Data/log.txt | grep -cx "$1" || true; }
 
 # Moves the test onto an X display of its own with the one screen $1 (such as
-# 640x480x16), and a Wine of its own on it: Wine takes the display's modes
-# from the display its prefix first ran on. The prefix is a copy of the
-# running one, which is quicker than making a new one.
+# 640x480x16) and the further server options that follow, and a Wine of its
+# own on it: Wine takes the display's modes from the display its prefix first
+# ran on. The prefix is a copy of the running one, quicker than a new one.
 own_screen() {
-  local n
+  local screen=$1 n
+  shift
   for n in $(seq 150 199); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "$screen" "$@" -nolisten tcp >/dev/null 2>&1 &
     screen_xvfb_pid=$!
     local t
     for t in $(seq 50); do
@@ -227,7 +228,7 @@ own_screen() {
     kill "$screen_xvfb_pid" 2>/dev/null
     screen_xvfb_pid=""
   done
-  [ -n "$screen_xvfb_pid" ] || fail "could not start a display with the screen $1"
+  [ -n "$screen_xvfb_pid" ] || fail "could not start a display with the screen $screen"
   export DISPLAY=":$n"
   own_prefix
 }

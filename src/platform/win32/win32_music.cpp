@@ -72,7 +72,6 @@ void play(PlatMusicStream* stream) {
         return;
     }
 
-    static_assert(bufferCount > 0);
     short* samples = new short[bufferCount * framesPerBuffer * stream->channels];
     WAVEHDR headers[bufferCount] = {};
     bool trackEnded = false;
