@@ -22,6 +22,18 @@ target_link_libraries(wibbos_platform_sdl PUBLIC
 set_source_files_properties(${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp
   PROPERTIES COMPILE_OPTIONS "-w")
 
+# The dialogs' lettering ships in the game folder, so the folder runs on a
+# machine without the font package; the build takes it from the Debian
+# package it depends on anyway.
+set(WIBBOS_DIALOG_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(WIBBOS_DIALOG_FONT ${WIBBOS_GAME_DIR}/Data/Fonts/DejaVuSans.ttf)
+add_custom_command(OUTPUT ${WIBBOS_DIALOG_FONT}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_DIALOG_FONT_SOURCE} ${WIBBOS_DIALOG_FONT}
+  DEPENDS ${WIBBOS_DIALOG_FONT_SOURCE}
+  COMMENT "Putting the dialog font into the game folder")
+add_custom_target(dialog_font ALL DEPENDS ${WIBBOS_DIALOG_FONT})
+
 add_executable(wibbos src/platform/sdl/sdl_main.cpp)
+add_dependencies(wibbos dialog_font)
 target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_sdl)
 set_target_properties(wibbos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_GAME_DIR})

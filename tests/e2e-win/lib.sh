@@ -229,11 +229,17 @@ own_screen() {
   done
   [ -n "$screen_xvfb_pid" ] || fail "could not start a display with the screen $1"
   export DISPLAY=":$n"
+  own_prefix
+}
+
+# Moves the test to a Wine prefix of its own, a copy of the running one, for
+# a test that changes the prefix's registry or display.
+own_prefix() {
   cp -a "$WINEPREFIX" "$work/prefix"
   screen_prefix=$work/prefix
   export WINEPREFIX=$screen_prefix
   wineserver -p >/dev/null 2>&1 </dev/null
-  wine cmd /c exit 0 >/dev/null 2>&1 </dev/null || fail "Wine does not start on the display with the screen $1"
+  wine cmd /c exit 0 >/dev/null 2>&1 </dev/null || fail "Wine does not start in its own prefix on $DISPLAY"
 }
 
 # The red pixels of the count above panel button $2 (1 to 8) in picture $1:

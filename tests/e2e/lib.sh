@@ -166,6 +166,15 @@ answer_box() {
 
 snap() { import -window root "$shot"; }
 
+# Pixels of colour rrggbb $2 in the icon of message box $1 (its top-left
+# 33 x 33 pixels after the margin), in the last snap: the information icon
+# is blue on white, the exclamation yellow, the stop red.
+icon_pixels() {
+  geometry "$1"
+  convert "$shot" -crop "33x33+$((win_x + 15))+$((win_y + 16))" +repage -fill white -opaque "#$2" \
+    -fill black +opaque white -format "%[fx:int(w*h*mean+0.5)]" info:
+}
+
 # The colour of screen pixel ($2, $3) of window $1 in the last snap, as rrggbb.
 pixel() {
   geometry "$1"

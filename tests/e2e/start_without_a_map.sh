@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start on the placeholder answers "Select a valid Map first!" and the dialog
+# Start on the placeholder answers "Select a valid Map first!" in a grey box
+# with the information icon, and the dialog
 # stays; Help asks the desktop to open the help page, and the dialog stays
 # too; Escape then ends the program, leaving the settings file unwritten and
 # the log with the clock's line appended.
@@ -15,6 +16,10 @@ read -r x y <<<"$(check_mark_at $trainee_radio)"; expect_pixel "$dialog" "$x" "$
 read -r x y <<<"$(check_mark_at $music_box)"; expect_pixel "$dialog" "$x" "$y" ffffff "Music not checked"
 
 click_control "$dialog" $start_button
+box=$(wait_window "Error" 5)
+snap
+expect_pixel "$box" 3 3 d4d0c8 "the message box's face"
+[ "$(icon_pixels "$box" 0000ff)" -gt 20 ] || fail "the message box shows no information icon"
 answer_box "Error" Return
 expect_running "after the message"
 [ -n "$(window_named "Wibbos ")" ] || fail "the start dialog closed after the message"

@@ -231,10 +231,11 @@ protected:
     }
 
     // Runs wibbos-run with the game folder (the test's working directory) as
-    // its working directory; prefix is shell text put before the command (a
-    // resource limit, say).
+    // its working directory; prefix is sh text put before the command (a
+    // resource limit, say). cmd has no such limits: there the prefix is left
+    // out and the run is checked without it.
     Outcome run(const std::vector<std::string>& args, const std::string& prefix = "") const {
-        std::string command = prefix + commandQuoted(WIBBOS_RUN);
+        std::string command = (systemFacts().posixShell ? prefix : "") + commandQuoted(WIBBOS_RUN);
         for (const std::string& arg : args) command += " " + commandQuoted(arg);
         std::string outPath = folder.path() + "/run.out", errPath = folder.path() + "/run.err";
         command += " >" + commandQuoted(outPath) + " 2>" + commandQuoted(errPath);
@@ -656,7 +657,6 @@ TEST_F(Runner, HugeCreatureCountPlaysAsTheBound) {
 #ifdef WIBBOS_SANITIZED
     GTEST_SKIP() << "address-space limit and sanitizers do not mix";
 #endif
-    if (!systemFacts().posixShell) GTEST_SKIP() << "cmd has no address-space limit to make the allocation fail";
     installLevel(folder.path(), "crowd", 4, false);
     writeFile(file("Data/Maps/map4.TGA"), readFile(file("Data/Maps/map1.TGA")));
     Outcome r = run({"--map", "4", "--max-ms", "4500"}, "ulimit -v 1000000 && ");
@@ -668,7 +668,8 @@ TEST_F(Runner, HugeCreatureCountPlaysAsTheBound) {
 // Endless inputs and files far larger than any real one are refused at the
 // size bound, never waited on.
 TEST_F(Runner, EndlessInputsAreRefusedAtTheSizeBound) {
-    std::filesystem::create_symlink("/dev/zero", file("Data/Maps/map6.lev"));
+    bool endless = systemFacts().endlessDevice;
+    if (endless) std::filesystem::create_symlink("/dev/zero", file("Data/Maps/map6.lev"));
     writeFile(file("Data/Maps/map7.lev"), "Time:" + std::string(2 << 20, '0') + "\n");
     std::string comments;
     while (comments.size() <= (16u << 20)) comments += "# " + std::string(1000, '-') + "\n";
@@ -684,6 +685,10 @@ TEST_F(Runner, EndlessInputsAreRefusedAtTheSizeBound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
+        if (!endless && (c.args.back() == "6" || c.args.back() == "/dev/zero")) {
+            std::printf("not run here, this system has no endless device: %s\n", c.mention);
+            continue;
+        }
         expectRefusal(run(c.args, "ulimit -t 20 && "), c.mention);
     }
 }

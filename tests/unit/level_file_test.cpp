@@ -3,6 +3,7 @@
 #include "level/level_file.h"
 #include "level/text_tokens.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "test_support.h"
@@ -183,6 +184,10 @@ TEST_F(LevelFileTest, ReadingStopsAtTheSizeBound) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.text.empty() && !systemFacts().endlessDevice) {
+            std::printf("not run here, this system has no endless device: %s\n", c.what);
+            continue;
+        }
         previousGame();
         std::filesystem::remove("Data/Maps/map3.lev");
         if (c.text.empty()) {

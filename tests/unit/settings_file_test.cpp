@@ -1,8 +1,7 @@
 // The settings file's replacing write: the bytes the start dialog writes, and
 // that a failure at any step leaves the old file whole; the replace step of
 // the file services with its case-blind lookup.
-#include <unistd.h>
-
+#include <cstdio>
 #include <filesystem>
 
 #include "test_support.h"
@@ -30,27 +29,36 @@ TEST_F(SettingsWriteTest, FirstWriteAndAFolderSpeltInLowerCase) {
     std::filesystem::create_directories("data");
     EXPECT_TRUE(writeSettingsNumbers({1, 0, 1, 1}));
     EXPECT_EQ(readFile("data/wibbos.ini"), "1\n0\n1\n1\n");
-    EXPECT_FALSE(fileExists("Data"));
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{"data"});
     EXPECT_FALSE(fileExists("data/wibbos.ini.new"));
 }
 
 // Whatever step fails, the player's old choices are still there, whole.
+// arrange says false where this system cannot make that failure happen.
 TEST_F(SettingsWriteTest, AFailureAtAnyStepLeavesTheOldFileWhole) {
     struct Case {
         const char* what;
-        void (*arrange)();
+        bool (*arrange)();
     };
     const Case cases[] = {
-        {"the new file cannot be made", [] { std::filesystem::create_directories(settingsTemporaryName); }},
-        {"the disk is full", [] { ASSERT_EQ(::symlink("/dev/full", settingsTemporaryName), 0); }},
-        {"the replace step is refused", [] { fake.failing.insert("platReplaceFile"); }},
+        {"the new file cannot be made", [] { return std::filesystem::create_directories(settingsTemporaryName); }},
+        {"the disk is full",  // a link to the always-full device (Linux)
+         [] {
+             if (!systemFacts().symbolicLinks || !std::filesystem::exists("/dev/full")) return false;
+             std::filesystem::create_symlink("/dev/full", settingsTemporaryName);
+             return true;
+         }},
+        {"the replace step is refused", [] { return fake.failing.insert("platReplaceFile").second; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempGameFolder own;
         resetGameAndFake();
         writeFile("Data/wibbos.ini", oldChoices);
-        c.arrange();
+        if (!c.arrange()) {
+            std::printf("not run here, this system cannot make it happen: %s\n", c.what);
+            continue;
+        }
         EXPECT_FALSE(writeSettingsNumbers(newChoices));
         EXPECT_EQ(readFile("Data/wibbos.ini"), oldChoices);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("Data/wibbos.ini")));

@@ -135,6 +135,7 @@ SystemFacts probeSystem() {
     std::error_code failed;
     std::filesystem::create_symlink("probe.txt", "link.txt", failed);
     facts.symbolicLinks = !failed && std::filesystem::is_symlink("link.txt");
+    facts.endlessDevice = facts.symbolicLinks && std::filesystem::exists("/dev/zero");
 
     FILE* text = std::fopen("text.txt", "w");
     if (text) {

@@ -59,6 +59,7 @@ struct SystemFacts {
     bool symbolicLinks;                  // the file system makes symbolic links
     bool posixShell;                     // std::system runs sh (else cmd)
     bool textLinesEndInCrLf;             // a text-mode write turns "\n" into CR LF
+    bool endlessDevice;                  // /dev/zero, readable without end, can be linked to
 };
 const SystemFacts& systemFacts();
 

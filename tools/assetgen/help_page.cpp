@@ -340,8 +340,9 @@ bool writeHelpPage(const std::string& gameDir) {
          "height. It keeps the umbrella.",
          "any Wibbo, once"},
         {"Climber", "climber", "wibbo_13.TGA",
-         "Climbs straight up any wall it meets instead of turning back, and walks on at the top. It keeps the "
-         "skill.",
+         "Climbs straight up any wall it meets instead of turning back, and walks on at the top. An overhang does "
+         "not stop it: it climbs on up through the ground above. It keeps the skill, so it also climbs the next "
+         "wall, including one at the edge of the field that it can top and then walk off.",
          "any Wibbo, once"},
     };
 

@@ -3,8 +3,6 @@
 // play values and the click position.
 #include "level_branch.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,49 +13,45 @@
 #include "level/terrain_mask.h"
 #include "platform/fake/fake_platform.h"
 #include "render/scene.h"
+#include "services/event_log.h"
 #include "services/game_clock.h"
+#include "services/keyboard.h"
 #include "shell/level_play.h"
+#include "shell/level_setup.h"
+#include "shell/main_loop.h"
 #include "ui/in_game_commands.h"
 
 bool startLevel(const std::string& gameFolder, int map, int skill, std::string* error) {
-    namespace fs = std::filesystem;
     std::error_code failed;
-    fs::path folder = fs::absolute(gameFolder, failed);
-    if (failed || ::chdir(folder.c_str()) != 0) {
+    std::filesystem::current_path(gameFolder, failed);
+    if (failed) {
         *error = "cannot enter the game folder " + gameFolder;
         return false;
     }
+    // Every service call goes to the fake backend, and the game folder's log
+    // stays as the last real game left it.
     fakeReset();
     fake.recordCalls = false;
+    silenceLog(true);
     std::srand(1);
     game.mapNumber = map;
     game.skillLevel = skill;
-    LevelStart start;
+    game.windowActive = 0;
+    useVirtualClock(0);
     char levelName[64], pictureName[64];
     levelFileName(map, levelName, sizeof levelName);
     mapPictureName(map, pictureName, sizeof pictureName);
-    if (!readLevelFile(&start)) {
+    if (!beginLevel()) {
         *error = std::string("cannot open the level file ") + levelName;
         return false;
     }
-    useVirtualClock(0);
-    levelDone = false;
-    resetLevel(start);
-    // The loader logs a line into the working folder's data/log.txt: build
-    // the mask from a private folder so the game folder's log stays as it is.
-    std::string picture = (folder / pictureName).string();
-    std::string pattern = (fs::temp_directory_path(failed) / "wibbos-sweep-XXXXXX").string();
-    std::vector<char> quiet(pattern.begin(), pattern.end());
-    quiet.push_back('\0');
-    bool moved = ::mkdtemp(quiet.data()) != nullptr && ::chdir(quiet.data()) == 0;
-    bool ok = loadTerrainMask(picture.c_str());
-    if (moved) {
-        fs::current_path(folder, failed);
-        fs::remove_all(quiet.data(), failed);
+    if (!loadTerrainMask(pictureName)) {
+        *error = std::string("cannot read the map picture ") + pictureName;
+        return false;
     }
-    if (!ok) *error = "cannot read the map picture " + picture;
-    lastCountdownTick = 0;
-    return ok;
+    openKeyboard();
+    startPlay();
+    return true;
 }
 
 PlayMoment keepMoment(double now) {
@@ -90,11 +84,9 @@ void restoreMoment(const PlayMoment& m) {
 
 void playPass(double now) {
     useVirtualClock(now);
-    for (int32_t i = 0; i < game.wibboTotal; ++i) {
-        Wibbo& wibbo = game.wibbos[i];
-        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
-    }
-    simulateFramePass();
+    // The drawing's one write, as it would happen if the window were shown.
+    clearTimedOutMarkers();
+    mainLoopPass();
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/platform.h"
 
@@ -77,5 +79,9 @@ bool replaceFileCaseBlind(const char* from, const char* to) {
     if (!from || !to) return false;
     std::string source, target;
     if (!resolveCaseBlind(from, false, &source) || !resolveCaseBlind(to, true, &target)) return false;
-    return std::rename(source.c_str(), target.c_str()) == 0;
+    // Replaces the target in one step; std::rename would refuse an existing
+    // target on Windows, where the fake backend's tests run too.
+    std::error_code failed;
+    std::filesystem::rename(source, target, failed);
+    return !failed;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/sdl/sdl_dialog_view.h"
 
@@ -154,6 +155,9 @@ void drawLabel(ImDrawList* dl, int index) {
     text(dl, r.x0, r.y0, c.text);
 }
 
+// A number wider than its field is clipped at the field's inner edge, as a
+// one-line edit box shows it: from its start, or, while the field has the
+// focus (and so its text selected, the caret after it), up to its end.
 void drawNumberField(ImDrawList* dl, int index) {
     const DialogControl& c = controlAt(index);
     const ControlView& view = openDialog->views[index];
@@ -161,15 +165,50 @@ void drawNumberField(ImDrawList* dl, int index) {
     mouseArea(index, r);
     fill(dl, r, faceColour);  // read-only fields show the dialog's face
     sunkenEdge(dl, r);
+    PixelRect inside = r.inset(2);
     ImVec2 size = textSize(view.text.c_str());
+    bool focused = openDialog->model.focus == index && !view.text.empty();
     float x = r.x0 + 4;
+    if (focused && x + size.x > inside.x1 - 2) x = inside.x1 - 2 - size.x;
     float y = r.y0 + (r.height() - size.y) / 2;
-    if (openDialog->model.focus == index && !view.text.empty()) {
+    dl->PushClipRect({inside.x0, inside.y0}, {inside.x1, inside.y1}, true);
+    if (focused) {
         // Tabbing into a field selects its text.
         fill(dl, {x - 1, y, x + size.x + 1, y + size.y}, selectionColour);
         text(dl, x, y, view.text.c_str(), selectedTextColour);
     } else {
         text(dl, x, y, view.text.c_str());
+    }
+    dl->PopClipRect();
+}
+
+// The message boxes' three icons, 32 x 32 pixels centred in r: a white
+// balloon with a blue "i", a yellow triangle with a black "!", and a red
+// disc with a white cross.
+void drawMessageIcon(ImDrawList* dl, const PixelRect& r, int icon) {
+    ImVec2 c{std::floor(r.x0 + r.width() / 2), std::floor(r.y0 + r.height() / 2)};
+    const ImU32 blue = colourOf(0, 0, 255), yellow = colourOf(255, 255, 0), red = colourOf(255, 0, 0);
+    if (icon == informationIcon) {
+        dl->AddCircleFilled({c.x + 1, c.y + 1}, 15, shadowColour, 32);
+        dl->AddCircleFilled(c, 15, fieldColour, 32);
+        dl->AddCircle(c, 15, textColour, 32, 1.0f);
+        dl->AddCircleFilled({c.x, c.y - 8}, 2.5f, blue, 12);
+        fill(dl, {c.x - 2, c.y - 3, c.x + 3, c.y + 10}, blue);
+        fill(dl, {c.x - 4, c.y + 8, c.x + 5, c.y + 10}, blue);
+    } else if (icon == exclamationIcon) {
+        ImVec2 top{c.x, c.y - 15}, left{c.x - 16, c.y + 13}, right{c.x + 16, c.y + 13};
+        dl->AddTriangleFilled({top.x + 1, top.y + 1}, {left.x + 1, left.y + 1}, {right.x + 1, right.y + 1},
+                              shadowColour);
+        dl->AddTriangleFilled(top, left, right, yellow);
+        dl->AddTriangle(top, left, right, textColour, 1.0f);
+        fill(dl, {c.x - 2, c.y - 7, c.x + 2, c.y + 5}, textColour);
+        fill(dl, {c.x - 2, c.y + 7, c.x + 2, c.y + 11}, textColour);
+    } else {
+        dl->AddCircleFilled({c.x + 1, c.y + 1}, 15, shadowColour, 32);
+        dl->AddCircleFilled(c, 15, red, 32);
+        dl->AddCircle(c, 15, colourOf(128, 0, 0), 32, 1.0f);
+        dl->AddLine({c.x - 7, c.y - 7}, {c.x + 7, c.y + 7}, fieldColour, 3.0f);
+        dl->AddLine({c.x + 7, c.y - 7}, {c.x - 7, c.y + 7}, fieldColour, 3.0f);
     }
 }
 
@@ -177,6 +216,11 @@ void drawPicture(ImDrawList* dl, int index) {
     const DialogControl& c = controlAt(index);
     const ControlView& view = openDialog->views[index];
     PixelRect r = pixelRect(c);
+    int resource = std::atoi(c.text);
+    if (resource == informationIcon || resource == exclamationIcon || resource == stopIcon) {
+        drawMessageIcon(dl, r, resource);
+        return;
+    }
     PixelRect inside = r;
     if (c.styles & styleBorder) {
         frame(dl, inside, textColour);

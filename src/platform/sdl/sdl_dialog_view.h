@@ -30,6 +30,12 @@ constexpr ImU32 fieldColour = colourOf(255, 255, 255);
 constexpr ImU32 selectionColour = colourOf(10, 36, 106);
 constexpr ImU32 selectedTextColour = colourOf(255, 255, 255);
 
+// Picture numbers of the message boxes' icons, as the system numbers them;
+// drawn by the dialogs themselves.
+constexpr int stopIcon = 32513;
+constexpr int exclamationIcon = 32515;
+constexpr int informationIcon = 32516;
+
 // What a control shows beyond the rules' checks and focus.
 struct ControlView {
     std::vector<std::string> entries;
@@ -76,5 +82,7 @@ void moveListSelection(int index, int by);
 // The dialogs' look and lettering, set up in each dialog's ImGui context.
 void styleClassic();
 void loadUiFont();
+// The size of a text in the dialogs' lettering, before any dialog is open.
+ImVec2 measureDialogText(const char* text);
 // The template's pictures as textures of the current GL context.
 void loadPictures();

@@ -1,4 +1,4 @@
-// sdl_system.cpp -- SDL2 counter, sound effects, music, message boxes and
+// sdl_system.cpp -- SDL2 counter, sound effects, music, file replacement and
 // the shell's document opener.
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +10,6 @@
 
 #include "platform/common/case_blind_files.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_video.h"
 
 bool platCounterFrequency(int64_t* countsPerSecond) {
     Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -130,46 +129,6 @@ void platMusicClose() {
 
 // ---- files --------------------------------------------------------------------
 bool platReplaceFile(const char* from, const char* to) { return replaceFileCaseBlind(from, to); }
-
-// ---- message boxes ----------------------------------------------------------
-PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons buttons, PlatIcon icon) {
-    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
-    if (icon == PlatIcon::exclamation) flags = SDL_MESSAGEBOX_WARNING;
-    if (icon == PlatIcon::stop || icon == PlatIcon::error) flags = SDL_MESSAGEBOX_ERROR;
-    SDL_MessageBoxButtonData okButton[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"}};
-    SDL_MessageBoxButtonData yesNoButtons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "No"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 2, "Yes"},
-    };
-    // The classic grey of the game's dialogs, not whatever the X server has.
-    static const SDL_MessageBoxColorScheme dialogGrey = {{
-        {212, 208, 200},  // background
-        {0, 0, 0},        // text
-        {128, 128, 128},  // button border
-        {212, 208, 200},  // button background
-        {10, 36, 106},    // button selected
-    }};
-    SDL_MessageBoxData data{};
-    data.colorScheme = &dialogGrey;
-    data.flags = flags;
-    // Over the game window while one exists (a keyboard error during play),
-    // so that a fullscreen window cannot hide the box.
-    data.window = sdlGameWindow();
-    data.title = caption;
-    data.message = text;
-    if (buttons == PlatButtons::yesNo) {
-        data.numbuttons = 2;
-        data.buttons = yesNoButtons;
-    } else {
-        data.numbuttons = 1;
-        data.buttons = okButton;
-    }
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) pressed = buttons == PlatButtons::yesNo ? 3 : 1;
-    if (buttons == PlatButtons::yesNo) return pressed == 2 ? PlatAnswer::yes : PlatAnswer::no;
-    return PlatAnswer::ok;
-}
 
 // ---- shell ------------------------------------------------------------------
 void platOpenDocument(const char* path) {

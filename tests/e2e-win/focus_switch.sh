@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Another program taking the foreground during play: the keyboard cannot be
+# read while the game window is behind it, and the game opens the keyboard
+# again on every frame pass meanwhile (each open logs its line). A click
+# brings the game window back to the front, the keyboard opens for good, and
+# Escape ends the level as usual.
+source "$(dirname "$0")/lib.sh"
+
+opened() { log_lines "DirectInput Started successfully"; }
+
+printf '0\n0\n0\n0\n' >Data/wibbos.ini
+start_game
+wait_window "Wibbos " >/dev/null
+start_map 1
+play=$(wait_window "Wibbos - TaPiR")
+sleep 1
+[ "$(opened)" -eq 1 ] || fail "the keyboard was opened $(opened) times before any switch"
+wine notepad >/dev/null 2>&1 </dev/null &
+other=$!
+wait_window "Untitled - Notepad" >/dev/null
+sleep 1
+before=$(opened)
+sleep 1
+[ "$(opened)" -gt "$((before + 5))" ] || fail "the keyboard was not opened again while the game was behind ($before, then $(opened))"
+kill "$other"
+wait "$other" 2>/dev/null || true
+wait_gone "Untitled - Notepad"
+
+geometry "$play"
+xdotool mousemove $((win_x + 320)) $((win_y + 300))
+sleep 0.1
+xdotool click 1
+sleep 1
+before=$(opened)
+sleep 1
+[ "$(opened)" -eq "$before" ] || fail "the keyboard is still being opened with the game in front"
+give_up_level
+wait_window "Wibbos " >/dev/null
+key Escape
+expect_exit_zero
+echo "ok"
