@@ -38,6 +38,7 @@ void writeMaps(const std::string& gameDir) {
         auto cells = std::make_unique<MapCanvas>();
         d.shape(*cells);
         Image picture = paintMap(*cells, d, number * 101);
+        paintCaption(picture, d, number);
         writeTga(folder + "map" + std::to_string(number) + ".TGA", picture, 32);
         writeLevelFile(folder + "map" + std::to_string(number) + ".lev", d);
     }
