@@ -1,9 +1,9 @@
 // frame_bench.cpp -- cost of one frame of the largest, the typical and the
 // post-nuke scene, each taking turns with the floor frame (clear, the
 // playfield quad, swap) in the same run, and of the rendering set-up (20
-// textures with mipmaps, the mask, the font lists). They draw into a hidden
-// window's GL context of their own, with the content of the game folder.
-#include <SDL.h>
+// textures with mipmaps, the mask, the font lists). They draw into a window
+// of their own, made by the game's window steps on the real backend (SDL2 on
+// Linux, Win32 on Windows), with the content of the game folder.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -11,10 +11,13 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "alloc_counter.h"
 #include "frame_scenes.h"
 #include "level/game_state.h"
+#include "platform/platform.h"
 #include "reference_frame.h"
 #include "render/font.h"
 #include "render/scene.h"
@@ -22,8 +25,6 @@
 #include "services/game_clock.h"
 
 namespace {
-SDL_Window* benchWindow = nullptr;
-
 // A temporary folder with the textures and the first map of the game folder,
 // so that the set-up's log lines stay out of the game's own log.
 struct ContentCopy {
@@ -37,9 +38,13 @@ struct ContentCopy {
 bool intoCopyOfContent() {
     namespace fs = std::filesystem;
     std::error_code error;
-    char pattern[] = "/tmp/wibbos-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return false;
-    contentCopy.folder = pattern;
+    fs::path base = fs::temp_directory_path(error);
+    if (error) return false;
+    std::random_device seed;
+    std::mt19937 names(seed());
+    do contentCopy.folder = base / ("wibbos-bench-" + std::to_string(names()));
+    while (!fs::create_directory(contentCopy.folder, error) && !error);
+    if (error) return false;
     fs::path game = WIBBOS_BENCH_GAME_DIR;
     fs::create_directories(contentCopy.folder / "Data" / "Maps", error);
     fs::copy(game / "Data" / "Textures", contentCopy.folder / "Data" / "Textures", fs::copy_options::recursive, error);
@@ -50,20 +55,23 @@ bool intoCopyOfContent() {
     return !error;
 }
 
-// The context and the game folder, made once for all three benchmarks.
+// The game's own window steps, windowed at 640 x 480 with the 16-bit
+// colour and depth buffers it asks for.
+bool openDrawingWindow() {
+    if (!platRegisterWindowClass() || !platCreateWindow("frame bench", 640, 480, false)) return false;
+    if (!platGetDeviceContext()) return false;
+    int format = platChoosePixelFormat(16, 16);
+    return format > 0 && platSetPixelFormat(format) && platCreateGlContext() && platMakeGlContextCurrent();
+}
+
+// The context and the game folder, made once for all the benchmarks.
 bool readyToDraw(benchmark::State& state) {
     static bool tried = false, ready = false;
     if (!tried) {
         tried = true;
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-        if (SDL_Init(SDL_INIT_VIDEO) == 0)
-            benchWindow = SDL_CreateWindow("frame bench", 0, 0, 640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ready = benchWindow && SDL_GL_CreateContext(benchWindow) && intoCopyOfContent();
-        if (ready) SDL_GL_SetSwapInterval(0);
+        ready = openDrawingWindow() && intoCopyOfContent();
     }
-    if (!ready) state.SkipWithError("needs an X display and the game folder with its content");
+    if (!ready) state.SkipWithError("needs a display and the game folder with its content");
     return ready;
 }
 
@@ -113,7 +121,7 @@ template <typename Draw>
 double timedFrame(Draw draw) {
     auto start = std::chrono::steady_clock::now();
     draw();
-    SDL_GL_SwapWindow(benchWindow);
+    platSwapBuffers();
     glFinish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -26,12 +26,14 @@ set(WIBBOS_ICON_DIR ${CMAKE_BINARY_DIR}/resources/hicolor)
 # The content is generated afresh for installing, into a folder no game ever
 # ran in: the game folder build/game gathers a settings file and a log as
 # soon as someone plays there, and those are the player's, not the package's.
+# The dialogs' font goes with it, as into the game folder.
 add_custom_command(OUTPUT ${WIBBOS_PACKAGE_DIR}/content.list
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIBBOS_PACKAGE_CONTENT}
   COMMAND assetgen --out ${WIBBOS_PACKAGE_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_DIALOG_FONT_SOURCE} ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts/DejaVuSans.ttf
   COMMAND ${CMAKE_COMMAND} -DCONTENT=${WIBBOS_PACKAGE_CONTENT} -DLIST=${WIBBOS_PACKAGE_DIR}/content.list
           -P ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
-  DEPENDS assetgen ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
+  DEPENDS assetgen ${WIBBOS_DIALOG_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
   COMMENT "Generating the content to install")
 add_custom_target(package_content ALL DEPENDS ${WIBBOS_PACKAGE_DIR}/content.list)
 # Installing takes what the build made; it never starts a build of its own
@@ -66,6 +68,7 @@ install(FILES ${WIBBOS_PACKAGE_DIR}/${WIBBOS_APP_ID}.metainfo.xml DESTINATION sh
 install(DIRECTORY ${WIBBOS_ICON_DIR} DESTINATION share/icons)
 install(FILES ${WIBBOS_PACKAGE_DIR}/wibbos.6.gz DESTINATION share/man/man6)
 install(FILES packaging/copyright ${WIBBOS_PACKAGE_DIR}/changelog.gz README.md DESTINATION share/doc/wibbos)
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION share/doc/wibbos RENAME dejavu-fonts.copyright)
 
 # ---- the Debian package: cpack --config build/CPackConfig.cmake ----------------
 set(CPACK_GENERATOR DEB)

@@ -27,8 +27,8 @@ add_custom_target(windows_zip
   COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_ZIP_PROGRAMS} ${WIBBOS_ZIP_STAGE}
   ${WIBBOS_ZIP_COPY}
   # The players' copies carry no debugging information. One time stamp (in
-  # the programs' headers too) and no extra attributes, so that two builds
-  # of a release give the same zip.
+  # the programs' headers too) and no extra attributes, so that packing the
+  # same programs again gives the same zip.
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${WIBBOS_RELEASE_EPOCH}
           ${CMAKE_STRIP} --strip-debug ${WIBBOS_ZIP_STAGE_PROGRAMS}
   COMMAND find ${WIBBOS_ZIP_STAGE} -exec ${WIBBOS_TOUCH_PROGRAM} -d @${WIBBOS_RELEASE_EPOCH} {} +

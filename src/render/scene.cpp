@@ -108,8 +108,8 @@ void drawWibbo(Wibbo& wibbo) {
         int secondsLeft = fuseSeconds + static_cast<int>((wibbo.fuseStart - clockMs()) / 1000.0);
         char text[16];
         std::snprintf(text, sizeof text, "%i", secondsLeft);
-        // The Wibbo's quads leave the identity matrix; the next Wibbo's
-        // quads want it back after the text has moved the pen.
+        // The Wibbo's quads are drawn at the identity matrix, so the text
+        // only moves it to the pen; the next Wibbo wants it back after.
         beginText();
         printTextFromIdentity(x, y - 25, text);
         endText();

@@ -46,7 +46,8 @@ for program in ./usr/games/wibbos ./usr/lib/games/wibbos/wibbos ./usr/lib/games/
 done
 for file in ./usr/share/applications/wibbos.desktop ./usr/share/doc/wibbos/copyright \
             ./usr/share/doc/wibbos/changelog.gz ./usr/share/man/man6/wibbos.6.gz \
-            ./usr/lib/games/wibbos/content.list ./usr/share/games/wibbos/help/index.htm; do
+            ./usr/lib/games/wibbos/content.list ./usr/share/games/wibbos/help/index.htm \
+            ./usr/share/games/wibbos/Data/Fonts/DejaVuSans.ttf ./usr/share/doc/wibbos/dejavu-fonts.copyright; do
   [ "$(mode_of "$file")" = "-rw-r--r--" ] || fail "$file: mode '$(mode_of "$file")'"
 done
 [ "$(grep -c '^\./usr/share/metainfo/.*\.metainfo\.xml$' "$tmp/paths")" = 1 ] || fail "no metainfo file"

@@ -323,3 +323,25 @@ TEST_F(SceneProbe, TextGlyphsAre16PixelsWideAnd10Apart) {
     EXPECT_FLOAT_EQ(matrix[12], 60);  // the pen behind the last glyph
     glDisable(GL_BLEND);
 }
+
+TEST_F(SceneProbe, ARunOfTextsKeepsTheDepthTestOffToItsEndAndStartsEachTextAtItsOwnPlace) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    beginText();
+    printText(10, 10, "AB");
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    printText(10, 40, "C");  // from its own place, not behind "AB"
+    glLoadIdentity();
+    printTextFromIdentity(50, 60, "D");
+    endText();
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_EQ(glyphAt(11, 41), cellOf('C'));
+    EXPECT_EQ(pixelAt(31, 41), (Rgb{0, 0, 0}));
+    EXPECT_EQ(glyphAt(51, 61), cellOf('D'));
+    // The list base came with the lists: no text sets it.
+    GLint base = 0;
+    glGetIntegerv(GL_LIST_BASE, &base);
+    EXPECT_EQ(base, static_cast<GLint>(fontListBase) - 32);
+    glDisable(GL_BLEND);
+}

@@ -60,7 +60,19 @@ void shapeDigDown(MapCanvas& c) {
     fillRaggedTop(c, matRock, 590, 639, 190, 249, 10, 42);
 }
 
-// 5: a cliff 280 rows high; every Wibbo needs an umbrella.
+// Side walls from the top of the field to the floor: a climber that turns
+// at either side climbs out at the top, in plain sight, and never walks off.
+void sideWalls(MapCanvas& c, int seed) {
+    fillRect(c, matRock, 0, 0, 24, 479);
+    fillRect(c, matRock, 615, 0, 639, 479);
+    fillRaggedBottom(c, matRock, 25, 40, 0, 300, 6, seed);
+    fillRaggedBottom(c, matRock, 600, 614, 0, 300, 6, seed + 1);
+}
+
+// The bottom of a pit too deep to fall into alive.
+void pitFloor(MapCanvas& c, int x0, int x1, int seed) { fillRaggedTop(c, matRock, x0, x1, 464, 479, 4, seed); }
+
+// 5: a cliff 280 rows high; only an umbrella brings a Wibbo down alive.
 void shapeSoftLanding(MapCanvas& c) {
     fillRect(c, matRock, 0, 160, 259, 479);
     fillRaggedTop(c, matRock, 0, 24, 115, 159, 6, 51);
@@ -70,45 +82,44 @@ void shapeSoftLanding(MapCanvas& c) {
     fillPolygon(c, matRock, {{150, 380}, {259, 350}, {259, 420}});
 }
 
-// 6: a brick ziggurat with a sheer face; climbers go up, the steps lead down.
+// 6: a sheer brick face between two full-height walls; climbers go up and
+// over, the steps on the far side lead down to the exit.
 void shapeOverTheTop(MapCanvas& c) {
-    fillRect(c, matEarth, 0, 400, 639, 479);
-    fillRect(c, matBrick, 0, 250, 24, 399);
+    sideWalls(c, 61);
+    fillRect(c, matEarth, 25, 400, 614, 479);
     fillRect(c, matBrick, 300, 260, 339, 399);
     for (int i = 0; i < 6; ++i) fillRect(c, matBrick, 340 + 20 * i, 280 + 20 * i, 359 + 20 * i, 399);
-    fillRect(c, matBrick, 620, 300, 639, 399);
 }
 
-// 7: the exit hall lies under a thick floor with one thin stretch; the bomb's
-// fuse has to run out while its carrier walks over that stretch.
+// 7: the exit hall lies under a thick brick floor with one thin stretch; the
+// bomb's fuse has to run out while its carrier walks over that stretch.
 void shapeBlastThrough(MapCanvas& c) {
-    fillRect(c, matMetal, 80, 150, 99, 340);
-    fillRect(c, matMetal, 500, 150, 519, 340);
-    fillRect(c, matMetal, 100, 250, 279, 294);
-    fillRect(c, matMetal, 280, 250, 360, 253);
-    fillRect(c, matMetal, 361, 250, 499, 257);
-    fillRect(c, matMetal, 80, 295, 519, 340);
-    fillRect(c, matMetal, 0, 430, 639, 479);
-    fillRect(c, matMetal, 260, 341, 339, 429);
+    fillRect(c, matBrick, 80, 150, 99, 340);
+    fillRect(c, matBrick, 500, 150, 519, 340);
+    fillRect(c, matBrick, 100, 250, 279, 294);
+    fillRect(c, matBrick, 280, 250, 360, 253);
+    fillRect(c, matBrick, 361, 250, 499, 257);
+    fillRect(c, matBrick, 80, 295, 519, 340);
+    fillRect(c, matRock, 0, 430, 639, 479);
+    fillRect(c, matRock, 260, 341, 339, 429);
 }
 
-// 8: a fatal gap; hold the crowd, bridge it, then blow the holder away.
+// 8: a fatal gap two stairs wide; hold the crowd back, bridge the gap, then
+// blow the holder away.
 void shapeHoldAndBuild(MapCanvas& c) {
-    fillRect(c, matEarth, 0, 300, 330, 479);
-    fillRect(c, matEarth, 380, 300, 639, 479);
-    clearRect(c, 331, 300, 379, 467);
-    fillRaggedTop(c, matRock, 331, 379, 468, 479, 3, 81);
-    fillRaggedTop(c, matRock, 0, 29, 150, 299, 10, 82);
-    fillRaggedTop(c, matRock, 620, 639, 200, 299, 10, 83);
+    sideWalls(c, 81);
+    fillRect(c, matEarth, 25, 300, 320, 479);
+    fillRaggedTop(c, matRock, 321, 400, 462, 479, 4, 82);
+    fillRect(c, matEarth, 401, 258, 614, 479);
 }
 
-// 9: an ice tower; climb its face, float down the far side.
-void shapeClimbAndGlide(MapCanvas& c) {
-    fillRect(c, matIce, 0, 420, 259, 479);
-    fillRect(c, matIce, 0, 300, 24, 419);
-    fillRect(c, matIce, 260, 150, 399, 479);
-    fillRect(c, matIce, 400, 450, 639, 479);
-    fillRect(c, matIce, 615, 350, 639, 449);
+// 9: a fatal drop ahead and the exit on a ledge behind; turn the crowd, then
+// build up to the ledge from a Wibbo walking back.
+void shapeBackwardsStair(MapCanvas& c) {
+    sideWalls(c, 91);
+    fillRect(c, matEarth, 25, 380, 400, 479);
+    fillRect(c, matRock, 25, 350, 150, 379);
+    fillRaggedTop(c, matRock, 401, 614, 464, 479, 4, 92);
 }
 
 // 10: a fatal drop behind, a wall ahead, a ledge above and the exit below.
@@ -123,33 +134,119 @@ void shapeGrandTour(MapCanvas& c) {
     fillRaggedTop(c, matRock, 0, 99, 466, 479, 3, 102);
 }
 
-// 11: a thick ice shelf over a deep cavern; umbrellas first, then dig, then
-// hold the landed crowd back from the hole in the cavern floor.
+// 11: an ice shelf over a low cavern; dig down where the cavern lies, then
+// tunnel through the rock that shuts the exit chamber off.
 void shapeFrozenDepths(MapCanvas& c) {
-    fillRect(c, matIce, 30, 180, 610, 205);
-    fillRect(c, matIce, 0, 120, 49, 479);
-    fillRect(c, matIce, 591, 120, 639, 479);
-    fillRect(c, matIce, 50, 410, 590, 479);
-    clearRect(c, 420, 410, 460, 479);
-    for (int i = 0; i < 12; ++i) {
-        int x = 70 + i * 44 + static_cast<int>(hashNoise(i, 1, 111) * 20);
-        int len = 10 + static_cast<int>(hashNoise(i, 2, 111) * 22);
-        if (x > 280 && x < 330) continue;
-        fillPolygon(c, matIce, {{x - 4, 206}, {x + 4, 206}, {x, 206 + len}});
+    sideWalls(c, 111);
+    fillRect(c, matIce, 120, 180, 439, 199);
+    fillRect(c, matRock, 440, 120, 614, 479);
+    clearRect(c, 466, 200, 600, 224);
+    fillRect(c, matRock, 120, 200, 135, 479);
+    fillRect(c, matRock, 136, 225, 439, 479);
+    pitFloor(c, 25, 119, 172);
+    for (int i = 0; i < 9; ++i) {
+        int x = 150 + i * 32 + static_cast<int>(hashNoise(i, 1, 111) * 16);
+        int len = 5 + static_cast<int>(hashNoise(i, 2, 111) * 8);
+        fillPolygon(c, matIce, {{x - 3, 200}, {x + 3, 200}, {x, 200 + len}});
     }
 }
 
-// 12: a fatal pit behind, a cliff to climb, a long drop onto a metal hut
-// whose roof has to be blown open.
-void shapeSummit(MapCanvas& c) {
-    fillRect(c, matRock, 60, 400, 259, 479);
-    fillRaggedTop(c, matRock, 200, 259, 170, 399, 0, 121);
-    fillRect(c, matRock, 200, 170, 259, 479);
-    fillRect(c, matMetal, 260, 380, 420, 383);
-    fillRect(c, matMetal, 421, 330, 440, 419);
-    fillRect(c, matRock, 260, 420, 639, 479);
-    fillRect(c, matRock, 620, 250, 639, 419);
-    fillRaggedTop(c, matRock, 441, 619, 405, 419, 4, 122);
+// 12: a fatal drop ahead and the exit behind a rock wall at the back;
+// turn the crowd, then tunnel the wall from a Wibbo walking back.
+void shapeOtherWay(MapCanvas& c) {
+    sideWalls(c, 121);
+    fillRect(c, matEarth, 25, 360, 420, 479);
+    fillRect(c, matRock, 100, 120, 125, 359);
+    fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 122);
+}
+
+// 13: a rock wall to the roof, then a fatal gap; tunnel, then bridge.
+void shapeTunnelAndBridge(MapCanvas& c) {
+    sideWalls(c, 131);
+    fillRect(c, matEarth, 60, 380, 300, 479);
+    fillRect(c, matRock, 200, 100, 225, 379);
+    pitFloor(c, 25, 59, 133);
+    fillRaggedTop(c, matRock, 301, 350, 462, 479, 4, 132);
+    fillRect(c, matEarth, 351, 356, 614, 479);
+}
+
+// 14: a fatal drop ahead; behind the entrance a thin stretch of floor over
+// the exit hall. Turn the crowd, then time a bomb over the thin stretch.
+void shapeShortFuse(MapCanvas& c) {
+    sideWalls(c, 141);
+    fillRect(c, matBrick, 25, 300, 420, 330);
+    clearRect(c, 120, 304, 170, 330);
+    fillRect(c, matRock, 25, 331, 59, 479);
+    fillRect(c, matRock, 60, 340, 170, 479);
+    fillRect(c, matRock, 171, 331, 420, 479);
+    fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 142);
+}
+
+// 15: a thin floor over a gallery with a fatal gap; dig down left of the
+// gap, then bridge it.
+void shapeDigAndBridge(MapCanvas& c) {
+    sideWalls(c, 151);
+    fillRect(c, matEarth, 60, 200, 339, 209);
+    fillRect(c, matRock, 340, 140, 614, 215);
+    fillRect(c, matRock, 60, 210, 70, 479);
+    fillRect(c, matRock, 71, 246, 349, 479);
+    pitFloor(c, 25, 59, 153);
+    fillRaggedTop(c, matRock, 350, 389, 462, 479, 4, 152);
+    fillRect(c, matRock, 390, 226, 614, 479);
+}
+
+// 16: a floor thicker than one dig over a low crawlway with the exit.
+void shapeThickFloor(MapCanvas& c) {
+    sideWalls(c, 161);
+    fillRect(c, matEarth, 60, 300, 420, 337);
+    fillRect(c, matRock, 60, 348, 420, 479);
+    fillRect(c, matRock, 60, 338, 90, 347);
+    fillRect(c, matRock, 410, 338, 420, 347);
+    pitFloor(c, 25, 59, 162);
+    pitFloor(c, 421, 614, 163);
+}
+
+// 17: a rock wall, then a floor over the exit hall: tunnel, then dig, with
+// a fatal drop waiting for whoever walks on.
+void shapeTunnelDown(MapCanvas& c) {
+    sideWalls(c, 171);
+    fillRect(c, matEarth, 60, 300, 450, 326);
+    fillRect(c, matRock, 180, 100, 205, 299);
+    fillRect(c, matRock, 60, 327, 300, 479);
+    pitFloor(c, 25, 59, 173);
+    fillRect(c, matRock, 300, 348, 450, 479);
+    fillRaggedTop(c, matRock, 451, 614, 464, 479, 4, 172);
+}
+
+// 18: a stair up to a ledge whose exit chamber is shut by a thin brick wall;
+// build, then time a bomb at the wall.
+void shapeBuildAndBlast(MapCanvas& c) {
+    sideWalls(c, 181);
+    fillRect(c, matEarth, 60, 400, 614, 479);
+    fillRect(c, matRock, 300, 372, 614, 399);
+    pitFloor(c, 25, 59, 183);
+    fillRect(c, matBrick, 470, 300, 476, 371);
+    fillRect(c, matRock, 300, 290, 614, 299);
+}
+
+// 19: a rock block too high to step onto, with a hall inside it and a fatal
+// drop beyond it; build up onto it, then dig down into the hall.
+void shapeOverAndIn(MapCanvas& c) {
+    sideWalls(c, 191);
+    fillRect(c, matEarth, 25, 400, 400, 479);
+    fillRect(c, matRock, 300, 350, 400, 399);
+    clearRect(c, 320, 375, 390, 394);
+    fillRect(c, matEarth, 401, 460, 614, 479);
+}
+
+// 20: a rock wall, then a fatal gap two stairs wide: tunnel, hold the crowd,
+// bridge the gap, then let the crowd go.
+void shapeLongWayHome(MapCanvas& c) {
+    sideWalls(c, 201);
+    fillRect(c, matEarth, 25, 300, 320, 479);
+    fillRect(c, matRock, 150, 100, 175, 299);
+    fillRaggedTop(c, matRock, 321, 400, 462, 479, 4, 203);
+    fillRect(c, matEarth, 401, 258, 614, 479);
 }
 
 const std::vector<LevelDesign> designs = [] {
@@ -164,30 +261,28 @@ const std::vector<LevelDesign> designs = [] {
         return d;
     };
     std::vector<LevelDesign> list;
-    list.push_back(level("First_Steps", backdropDay, 240, 150, 10, 7, 75, 362, 2, 565, 350, 605, 390, 75, 318,
-                         {{4, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
-    list.push_back(level("Turn_Back", backdropSunset, 150, 100, 20, 14, 300, 262, 2, 45, 270, 95, 310, 300, 218,
-                         {{0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTurnBack));
-    list.push_back(level("Rock_Tunnel", backdropCave, 220, 160, 15, 10, 70, 345, 2, 560, 350, 600, 390, 70, 300,
-                         {{0, 0}, {0, 0}, {5, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeRockTunnel));
-    list.push_back(level("Dig_Down", backdropDay, 240, 180, 15, 10, 100, 215, 2, 530, 355, 575, 395, 100, 172,
-                         {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {6, 3}, {0, 0}, {0, 0}}, shapeDigDown));
-    list.push_back(level("Soft_Landing", backdropDay, 150, 110, 16, 12, 60, 130, 2, 400, 410, 440, 450, 60, 92,
-                         {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {16, 12}, {0, 0}}, shapeSoftLanding));
-    list.push_back(level("Over_The_Top", backdropDusk, 200, 120, 12, 8, 80, 365, 2, 560, 370, 600, 410, 80, 322,
-                         {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {12, 9}}, shapeOverTheTop));
-    list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10, 160, 215, 2, 430, 265, 480, 300, 160,
-                         172, {{0, 0}, {0, 0}, {0, 0}, {4, 2}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
-    list.push_back(level("Hold_And_Build", backdropDay, 200, 140, 20, 14, 80, 265, 2, 560, 270, 600, 310, 80, 222,
-                         {{4, 2}, {3, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
-    list.push_back(level("Climb_And_Glide", backdropNight, 220, 160, 12, 8, 80, 385, 2, 520, 420, 570, 460, 80, 342,
-                         {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {12, 9}, {12, 9}}, shapeClimbAndGlide));
-    list.push_back(level("Grand_Tour", backdropSunset, 260, 180, 20, 12, 200, 205, 1, 530, 235, 580, 262, 200, 162,
-                         {{4, 2}, {3, 1}, {3, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
-    list.push_back(level("Frozen_Depths", backdropNight, 240, 170, 14, 9, 150, 145, 2, 70, 380, 110, 420, 150, 107,
-                         {{0, 0}, {2, 1}, {0, 0}, {0, 0}, {3, 1}, {14, 10}, {0, 0}}, shapeFrozenDepths));
-    list.push_back(level("Summit", backdropDusk, 260, 190, 12, 8, 130, 365, 1, 370, 395, 410, 425, 130, 322,
-                         {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {11, 9}, {11, 9}}, shapeSummit));
+    list.push_back(level("First_Steps", backdropDay, 240, 150, 10, 7, 75, 362, 2, 565, 350, 605, 390, 75, 318, {{4, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
+    list.push_back(level("Turn_Back", backdropSunset, 150, 100, 20, 14, 300, 262, 2, 45, 270, 95, 310, 300, 218, {{0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTurnBack));
+    list.push_back(level("Rock_Tunnel", backdropCave, 220, 160, 15, 10, 70, 345, 2, 560, 350, 600, 390, 70, 300, {{0, 0}, {0, 0}, {5, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeRockTunnel));
+    list.push_back(level("Dig_Down", backdropDay, 240, 180, 15, 10, 100, 215, 2, 530, 355, 575, 395, 100, 172, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {6, 3}, {0, 0}, {0, 0}}, shapeDigDown));
+    list.push_back(level("Soft_Landing", backdropDay, 120, 80, 8, 6, 60, 130, 2, 400, 410, 440, 450, 60, 92, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 6}, {0, 0}}, shapeSoftLanding));
+    list.push_back(level("Over_The_Top", backdropDusk, 150, 100, 8, 6, 80, 365, 2, 560, 370, 600, 410, 80, 322, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 6}}, shapeOverTheTop));
+    list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10, 160, 215, 2, 430, 265, 480, 300, 160, 172, {{0, 0}, {0, 0}, {0, 0}, {4, 2}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
+    list.push_back(level("Hold_And_Build", backdropDay, 200, 130, 16, 12, 70, 262, 2, 540, 220, 580, 262, 70, 222, {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
+    list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10, 200, 340, 2, 40, 310, 80, 352, 200, 300, {{2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
+    list.push_back(level("Grand_Tour", backdropSunset, 260, 180, 20, 12, 200, 205, 1, 530, 235, 580, 262, 200, 162, {{4, 2}, {3, 1}, {3, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
+    list.push_back(level("Frozen_Depths", backdropNight, 200, 75, 14, 11, 330, 150, 2, 530, 190, 580, 226, 330, 110, {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeFrozenDepths));
+    list.push_back(level("Other_Way", backdropDusk, 160, 65, 12, 10, 200, 320, 2, 40, 320, 80, 362, 200, 280, {{0, 0}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeOtherWay));
+    list.push_back(level("Tunnel_And_Bridge", backdropDay, 200, 90, 14, 10, 100, 340, 2, 540, 316, 580, 358, 100, 300, {{2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTunnelAndBridge));
+    list.push_back(level("Short_Fuse", backdropFactory, 180, 70, 12, 10, 250, 262, 2, 65, 300, 100, 342, 250, 222, {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
+    list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10, 250, 160, 2, 540, 200, 590, 228, 250, 120, {{2, 1}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeDigAndBridge));
+    list.push_back(level("Thick_Floor", backdropDay, 160, 80, 14, 11, 120, 262, 2, 340, 338, 400, 348, 120, 222, {{0, 0}, {0, 0}, {0, 0}, {1, 1}, {2, 1}, {0, 0}, {0, 0}}, shapeThickFloor));
+    list.push_back(level("Tunnel_Down", backdropSunset, 200, 80, 14, 10, 100, 262, 2, 380, 320, 430, 349, 100, 222, {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeTunnelDown));
+    list.push_back(level("Build_And_Blast", backdropNight, 200, 85, 14, 10, 220, 362, 2, 540, 330, 590, 372, 220, 322, {{2, 1}, {0, 0}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBuildAndBlast));
+    list.push_back(level("Over_And_In", backdropDay, 200, 80, 14, 10, 120, 362, 2, 340, 380, 380, 396, 120, 322,
+                         {{3, 2}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeOverAndIn));
+    list.push_back(level("Long_Way_Home", backdropSunset, 240, 150, 16, 12, 100, 262, 2, 540, 220, 580, 262, 100,
+                         222, {{3, 2}, {2, 1}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeLongWayHome));
     auto hall = [&](int number, int l, int t, int r, int b) {
         int* box = list[number - 1].interior;
         box[0] = l, box[1] = t, box[2] = r, box[3] = b;
@@ -195,8 +290,13 @@ const std::vector<LevelDesign> designs = [] {
     hall(4, 50, 265, 589, 384);
     hall(7, 280, 254, 499, 294);
     hall(10, 470, 232, 610, 260);
-    hall(11, 50, 206, 590, 409);
-    hall(12, 260, 384, 420, 419);
+    hall(11, 136, 200, 600, 224);
+    hall(14, 60, 304, 170, 339);
+    hall(15, 71, 210, 614, 245);
+    hall(16, 60, 338, 420, 347);
+    hall(17, 300, 327, 450, 347);
+    hall(18, 300, 300, 614, 371);
+    hall(19, 320, 375, 390, 394);
     return list;
 }();
 

@@ -192,8 +192,9 @@ Colour paintBackdrop(Backdrop b, int x, int y, int seed) {
         }
         case backdropCave:
         default: {
+            // A mid-tone cave wall: dark holes and bright sparks both show on it.
             float n = fractalNoise(x / 24.0f, y / 24.0f, seed + 1, 4);
-            Colour c = mix({22, 18, 20}, {52, 44, 42}, n);
+            Colour c = mix({64, 54, 50}, {104, 90, 80}, n);
             float crystal = hashNoise(x / 3, y / 3, seed + 2);
             if (crystal > 0.996f) c = {90, 150, 170};
             return c;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -348,6 +349,47 @@ void checkHelp(const std::string& game) {
             fail("help/index.htm: the level list lacks " + name);
 }
 
+// The levels as the start dialog and the level reader see them: at least 20
+// in the list, each with a level file of twelve records and a 640 x 480
+// 32-bit picture; Expert never gives more time or stock than Trainee, and
+// always less of one of them.
+void checkMaps(const std::string& game) {
+    std::istringstream list(readAll(game + "/Data/Maps/maplist.ini"));
+    int count = 0;
+    if (!(list >> count) || count < 20) {
+        fail("maplist.ini: fewer than 20 levels");
+        return;
+    }
+    for (int n = 1; n <= count; ++n) {
+        std::string name, number = std::to_string(n);
+        if (!(list >> name)) {
+            fail("maplist.ini: fewer names than its count");
+            return;
+        }
+        Tga picture;
+        if (readTexture(game + "/Data/Maps/map" + number + ".TGA", picture) &&
+            (picture.width != 640 || picture.height != 480 || picture.bits != 32))
+            fail("map" + number + ".TGA: not 640 x 480 with alpha");
+        std::istringstream file(readAll(game + "/Data/Maps/map" + number + ".lev"));
+        std::vector<std::string> tokens;
+        for (std::string t; file >> t;) tokens.push_back(t);
+        if (tokens.size() != 39) {
+            fail("map" + number + ".lev: not the 39 tokens of twelve records");
+            continue;
+        }
+        auto value = [&](int i) { return std::atof(tokens[i].c_str()); };
+        bool harder = value(2) < value(1);
+        if (value(2) > value(1)) fail("map" + number + ".lev: Expert has more time than Trainee");
+        if (value(5) > value(4) || value(5) <= 0) fail("map" + number + ".lev: the quota is not within the count");
+        for (int record = 0; record < 7; ++record) {
+            int at = 19 + 3 * record;
+            if (value(at + 1) > value(at)) fail("map" + number + ".lev: Expert has more of a skill than Trainee");
+            harder = harder || value(at + 1) < value(at);
+        }
+        if (!harder) fail("map" + number + ".lev: Expert is no harder than Trainee");
+    }
+}
+
 void checkSame(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
     int files = 0;
@@ -374,6 +416,7 @@ int main(int argc, char** argv) {
     checkMusic(game, checkSounds(game));
     checkPictures(game + "/resources");
     checkHelp(game);
+    checkMaps(game);
     if (argc > 2) checkSame(game, argv[2]);
     if (failures == 0) std::printf("content of %s is complete\n", game.c_str());
     return failures == 0 ? 0 : 1;
