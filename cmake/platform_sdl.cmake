@@ -9,6 +9,9 @@ add_library(wibbos_platform_sdl STATIC ${WIBBOS_SDL_SOURCES} ${WIBBOS_COMMON_PLA
   ${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp)
 target_include_directories(wibbos_platform_sdl PUBLIC src /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(wibbos_platform_sdl PUBLIC PkgConfig::SDL2 imgui stb OpenGL::GL)
+# Xlib for the one X error handler the backend keeps (sdl_x11_errors.cpp).
+find_package(X11 REQUIRED)
+target_link_libraries(wibbos_platform_sdl PUBLIC X11::X11)
 # The dialogs' font is rasterised with FreeType (hinted, like a system font).
 find_package(Freetype REQUIRED)
 target_link_libraries(wibbos_platform_sdl PUBLIC Freetype::Freetype)

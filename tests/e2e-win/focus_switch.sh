@@ -22,7 +22,8 @@ sleep 1
 before=$(opened)
 sleep 1
 [ "$(opened)" -gt "$((before + 5))" ] || fail "the keyboard was not opened again while the game was behind ($before, then $(opened))"
-kill "$other"
+# Closed as a player closes it, so the system hands the activation on.
+wine taskkill /im notepad.exe >/dev/null 2>&1 </dev/null || fail "notepad could not be closed"
 wait "$other" 2>/dev/null || true
 wait_gone "Untitled - Notepad"
 

@@ -94,6 +94,10 @@ wait_window() {
     t=$((t + 1))
     [ $t -ge $((timeout * 10)) ] && fail "no window \"$name\" within $timeout s"
   done
+  # With no window manager on the display the X focus can be left on a
+  # window that is gone, and keys would go nowhere; a manager gives the
+  # focus to each new top-level window, so the tests do as one would.
+  xdotool windowfocus "$id" 2>/dev/null || true
   sleep 0.5  # its first frames
   echo "$id"
 }
@@ -160,15 +164,8 @@ snap_window() {
 }
 
 # Answers the message box titled $1 with the key $2 (Return is its default).
-# Under Wine the box takes the focus itself; the native program's boxes need
-# it handed over (focus_boxes=1), there being no window manager to do it.
 answer_box() {
-  local id
-  id=$(wait_window "$1" 10)
-  if [ -n "${focus_boxes:-}" ]; then
-    xdotool windowfocus "$id"
-    sleep 0.2
-  fi
+  wait_window "$1" 10 >/dev/null
   key "$2"
   wait_gone "$1" 10
 }

@@ -71,7 +71,6 @@ start_native() {
   (cd "$native" && SDL_AUDIODRIVER=dummy exec ./wibbos >game.out 2>&1 </dev/null) &
   game_pid=$!
 }
-focus_boxes=1
 play_two_games start_native native
 
 cmp windows-log.txt "$native"/Data/log.txt ||

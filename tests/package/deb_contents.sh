@@ -62,7 +62,7 @@ content="$tmp/root/usr/share/games/wibbos"
 LC_ALL=C sort "$tmp/root/usr/lib/games/wibbos/content.list" >"$tmp/listed"
 diff "$tmp/listed" "$tmp/found" >"$tmp/diff" || fail "content.list and the content differ: $(cat "$tmp/diff")"
 for file in Data/Maps/maplist.ini Data/Maps/map1.lev Data/Maps/map1.TGA Data/Textures/font.TGA \
-            Data/sounds/start.wav Data/music/musiclist.ini help/index.htm; do
+            Data/sounds/start.wav Data/music/musiclist.ini Data/Fonts/DejaVuSans.ttf help/index.htm; do
   grep -qx "$file" "$tmp/listed" || fail "content.list lacks $file"
 done
 maps=$(head -n1 "$content/Data/Maps/maplist.ini" | tr -d '\r ')

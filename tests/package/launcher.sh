@@ -49,7 +49,7 @@ folder="$home/.local/share/wibbos"
 started_in "$folder"
 [ -d "$folder/Data" ] && [ ! -L "$folder/Data" ] || fail "Data is not the player's own folder"
 [ -d "$folder/Data/Maps" ] && [ ! -L "$folder/Data/Maps" ] || fail "Data/Maps is not the player's own folder"
-for part in help Data/Textures Data/sounds Data/music; do points_to "$folder/$part" "$content/$part"; done
+for part in help Data/Fonts Data/Textures Data/sounds Data/music; do points_to "$folder/$part" "$content/$part"; done
 points_to "$folder/Data/Maps/map1.lev" "$content/Data/Maps/map1.lev"
 points_to "$folder/Data/Maps/map1.TGA" "$content/Data/Maps/map1.TGA"
 list="$folder/Data/Maps/maplist.ini"

@@ -21,6 +21,11 @@
 #include "shell/level_play.h"
 #include "shell/main_loop.h"
 
+// In x11_vanished_window.cpp (Xlib's names clash with the test framework's):
+// sends an event to a window destroyed just before, on a connection of its
+// own, and waits for the display's answer; false without an X display.
+bool sendToAVanishedWindow();
+
 // The shared test helpers reset the fake backend too; this program runs on
 // the SDL backend and has no fake to reset.
 void fakeReset() {}
@@ -225,4 +230,14 @@ TEST_F(SdlWindowBackend, ARealKeyIsReadByItsKeyNumber) {
     drainMessages(100);
     ASSERT_EQ(platKeyboardPoll(state), PlatKeyResult::ok);
     EXPECT_EQ(state[keyF1], 0);
+}
+
+// A request about a window that closed a moment before, as a dialog's or a
+// message box's can be, is an error the game outlives; Xlib alone would end
+// the program for it.
+TEST_F(SdlWindowBackend, ARequestAboutAVanishedWindowDoesNotEndTheProgram) {
+    ASSERT_TRUE(sendToAVanishedWindow());
+    PlatMessage message;
+    platNextMessage(&message);
+    EXPECT_NE(sdlGameWindow(), nullptr);
 }

@@ -17,3 +17,8 @@ Uint32 sdlGameWindowId();
 // Gives a window the program's icon 128, as the game window and the dialogs
 // show it; nothing when the program carries no pictures.
 void sdlSetProgramIcon(SDL_Window* window);
+
+// Lets the program outlive an X request about a window that is already gone;
+// called before SDL's video starts, so SDL's own handler passes such errors on
+// to it. Nothing on a display that is not X11.
+void sdlOutliveVanishedWindows();

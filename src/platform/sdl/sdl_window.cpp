@@ -90,6 +90,7 @@ bool sdlEnsureVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // An interrupt or a kill ends the program as it would any other.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdlOutliveVanishedWindows();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (onInvisibleDriverUnasked()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
