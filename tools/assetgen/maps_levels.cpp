@@ -268,13 +268,13 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Soft_Landing", backdropDay, 120, 80, 8, 6, 60, 130, 2, 400, 410, 440, 450, 60, 92, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 6}, {0, 0}}, shapeSoftLanding));
     list.push_back(level("Over_The_Top", backdropDusk, 150, 100, 8, 6, 80, 365, 2, 560, 370, 600, 410, 80, 322, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 6}}, shapeOverTheTop));
     list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10, 160, 215, 2, 430, 265, 480, 300, 160, 172, {{0, 0}, {0, 0}, {0, 0}, {4, 2}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
-    list.push_back(level("Hold_And_Build", backdropDay, 200, 130, 16, 12, 70, 262, 2, 540, 220, 580, 262, 70, 222, {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
+    list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 12, 70, 262, 2, 540, 220, 580, 262, 70, 222, {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
     list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10, 200, 340, 2, 40, 310, 80, 352, 200, 300, {{2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
     list.push_back(level("Grand_Tour", backdropSunset, 260, 180, 20, 12, 200, 205, 1, 530, 235, 580, 262, 200, 162, {{4, 2}, {3, 1}, {3, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
     list.push_back(level("Frozen_Depths", backdropNight, 200, 75, 14, 11, 330, 150, 2, 530, 190, 580, 226, 330, 110, {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeFrozenDepths));
     list.push_back(level("Other_Way", backdropDusk, 160, 65, 12, 10, 200, 320, 2, 40, 320, 80, 362, 200, 280, {{0, 0}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeOtherWay));
     list.push_back(level("Tunnel_And_Bridge", backdropDay, 200, 90, 14, 10, 100, 340, 2, 540, 316, 580, 358, 100, 300, {{2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTunnelAndBridge));
-    list.push_back(level("Short_Fuse", backdropFactory, 180, 70, 12, 10, 250, 262, 2, 65, 300, 100, 342, 250, 222, {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
+    list.push_back(level("Short_Fuse", backdropFactory, 180, 70, 12, 9, 250, 262, 2, 65, 300, 100, 342, 250, 222, {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10, 250, 160, 2, 540, 200, 590, 228, 250, 120, {{2, 1}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeDigAndBridge));
     list.push_back(level("Thick_Floor", backdropDay, 160, 80, 14, 11, 120, 262, 2, 340, 338, 400, 348, 120, 222, {{0, 0}, {0, 0}, {0, 0}, {1, 1}, {2, 1}, {0, 0}, {0, 0}}, shapeThickFloor));
     list.push_back(level("Tunnel_Down", backdropSunset, 200, 80, 14, 10, 100, 262, 2, 380, 320, 430, 349, 100, 222, {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeTunnelDown));
