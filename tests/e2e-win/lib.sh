@@ -58,83 +58,11 @@ start_game() {
   game_pid=$!
 }
 
-# Waits for the game to end; fails unless it ends with exit code 0.
-expect_exit_zero() {
-  local timeout=${1:-20} t=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    sleep 0.1
-    t=$((t + 1))
-    [ $t -ge $((timeout * 10)) ] && fail "the program did not end within $timeout s"
-  done
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
-}
-
-expect_running() { kill -0 "$game_pid" 2>/dev/null || fail "the program ended: $1"; }
-
-# The id of the mapped window whose title is exactly $1, or nothing.
-window_named() {
-  local id
-  for id in $(xwininfo -root -tree | awk -v n="\"$1\": " 'index($0, n) { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && { echo "$id"; return; }
-  done
-  return 0
-}
-
-# Waits for a window titled $1 and prints its id.
-wait_window() {
-  local name=$1 timeout=${2:-20} t=0 id=""
-  while [ -z "$id" ]; do
-    id=$(window_named "$name")
-    [ -n "$id" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for the window \"$name\""
-    sleep 0.1
-    t=$((t + 1))
-    [ $t -ge $((timeout * 10)) ] && fail "no window \"$name\" within $timeout s"
-  done
-  # With no window manager on the display the X focus can be left on a
-  # window that is gone, and keys would go nowhere; a manager gives the
-  # focus to each new top-level window, so the tests do as one would.
-  xdotool windowfocus "$id" 2>/dev/null || true
-  sleep 0.5  # its first frames
-  echo "$id"
-}
-
-wait_gone() {
-  local name=$1 timeout=${2:-20} t=0
-  while [ -n "$(window_named "$name")" ]; do
-    sleep 0.1
-    t=$((t + 1))
-    [ $t -ge $((timeout * 10)) ] && fail "the window \"$name\" is still there after $timeout s"
-  done
-  return 0
-}
-
-expect_no_window() { [ -z "$(window_named "$1")" ] || fail "unexpected window \"$1\""; }
-
-# Sets win_x, win_y, win_w, win_h of window $1.
-geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  win_x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  win_y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  win_w=$(awk '/Width:/ { print $NF }' <<<"$info")
-  win_h=$(awk '/Height:/ { print $NF }' <<<"$info")
-}
-
-# Presses each key as a hand does: held for about 100 ms, so the game's
-# once-a-frame keyboard read sees it.
-key() {
-  local k
-  for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.1
-    xdotool keyup "$k"
-    sleep 0.25
-  done
-}
+# Wine is slower to bring a window up, and without a window manager the
+# tests hand each new window the focus themselves.
+e2e_wait=20
+e2e_focus_new_windows=1
+source "$e2e_source/tests/e2e/player.sh"
 
 # The start dialog by keyboard, in the template's tab order (Start, Exit,
 # Help, Fullscreen, Sound, Music, the map list): chooses map $1 and presses
@@ -154,8 +82,6 @@ give_up_level() {
   wait_gone "Wibbos - Report"
 }
 
-snap() { import -window root "$shot"; }
-
 # The message box titled $1 as a picture of its own, into file $2.
 snap_window() {
   geometry "$1"
@@ -170,12 +96,6 @@ answer_box() {
   wait_gone "$1" 10
 }
 
-expect_file() {
-  [ -f "$1" ] || fail "$1 is missing"
-  local want
-  want=$(printf '%b' "$2" | od -An -c)
-  [ "$(od -An -c "$1")" = "$want" ] || fail "$1 holds $(od -An -c "$1"), expected $want"
-}
 
 # What the system shows, read through the system (read_window.c).
 read_window() { wine "$WIBBOS_READ_WINDOW" "$@" 2>/dev/null </dev/null | tr -d '\r'; }

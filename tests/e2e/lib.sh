@@ -44,59 +44,8 @@ start_game() {
   game_pid=$!
 }
 
-# Waits for the game to end; fails unless it ends with exit code 0.
-expect_exit_zero() {
-  local timeout=${1:-10} t=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    sleep 0.1
-    t=$((t + 1))
-    [ $t -ge $((timeout * 10)) ] && fail "the program did not end within $timeout s"
-  done
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/player.sh"
 
-expect_running() { kill -0 "$game_pid" 2>/dev/null || fail "the program ended: $1"; }
-
-# The id of the mapped window whose title is exactly $1, or nothing.
-window_named() {
-  local id
-  for id in $(xwininfo -root -tree | awk -v n="\"$1\": " 'index($0, n) { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && { echo "$id"; return; }
-  done
-  return 0
-}
-
-# Waits for a window titled $1 and prints its id.
-wait_window() {
-  local name=$1 timeout=${2:-10} t=0 id=""
-  while [ -z "$id" ]; do
-    id=$(window_named "$name")
-    [ -n "$id" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for the window \"$name\""
-    sleep 0.1
-    t=$((t + 1))
-    [ $t -ge $((timeout * 10)) ] && fail "no window \"$name\" within $timeout s"
-  done
-  sleep 0.4  # its first frames
-  echo "$id"
-}
-
-wait_gone() {
-  local name=$1 timeout=${2:-10} t=0
-  while [ -n "$(window_named "$name")" ]; do
-    sleep 0.1
-    t=$((t + 1))
-    [ $t -ge $((timeout * 10)) ] && fail "the window \"$name\" is still there after $timeout s"
-  done
-  return 0
-}
-
-expect_no_window() { [ -z "$(window_named "$1")" ] || fail "unexpected window \"$1\""; }
-
-# Sets win_x, win_y, win_w, win_h of window $1.
 # Gives the level up with Escape, closes its report with Enter and prints the
 # start dialog that follows.
 give_up_level() {
@@ -104,15 +53,6 @@ give_up_level() {
   wait_window "Wibbos - Report" >/dev/null
   key Return
   wait_window "Wibbos "
-}
-
-geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  win_x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  win_y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  win_w=$(awk '/Width:/ { print $NF }' <<<"$info")
-  win_h=$(awk '/Height:/ { print $NF }' <<<"$info")
 }
 
 # Dialog units to pixels in the window, as the dialogs lay themselves out.
@@ -136,24 +76,6 @@ click_at() {
 click_control() { click_at "$1" "$(ux "$(awk -v a="$2" -v b="$4" 'BEGIN { print a + b / 2 }')")" \
                                "$(uy "$(awk -v a="$3" -v b="$5" 'BEGIN { print a + b / 2 }')")"; }
 
-# Presses and releases one key (or a combination such as alt+F4), held about
-# 100 ms as a hand holds it: the game reads the keyboard once per frame, so a
-# shorter tap can fall between two reads on a loaded machine.
-hold_key() {
-  xdotool keydown "$1"
-  sleep 0.1
-  xdotool keyup "$1"
-}
-
-# Presses each key in turn, as a player types them.
-key() {
-  local k
-  for k in "$@"; do
-    hold_key "$k"
-    sleep 0.3
-  done
-}
-
 # Answers a message box titled $1 with the key $2 (Return is its default).
 answer_box() {
   local id
@@ -163,8 +85,6 @@ answer_box() {
   hold_key "$2"
   wait_gone "$1" 5
 }
-
-snap() { import -window root "$shot"; }
 
 # Pixels of colour rrggbb $2 in the icon of message box $1 (its top-left
 # 33 x 33 pixels after the margin), in the last snap: the information icon
@@ -217,12 +137,6 @@ picture_tint() {
 
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ]; }
 
-expect_file() {
-  [ -f "$1" ] || fail "$1 is missing"
-  local want
-  want=$(printf '%b' "$2" | od -An -c)
-  [ "$(od -An -c "$1")" = "$want" ] || fail "$1 holds $(od -An -c "$1"), expected $want"
-}
 
 # The log, CR LF line ends made visible as \r.
 log_text() { od -An -c data/log.txt 2>/dev/null || od -An -c Data/log.txt; }

@@ -4,6 +4,7 @@
 // Owns the small queue of messages made but not yet handed out.
 #include <SDL.h>
 
+#include "platform/common/message_queue.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_video.h"
 
@@ -11,20 +12,9 @@ namespace {
 // One event gives at most two messages (the focus brings the screen-saver
 // request along) and a quit may be posted on top.
 constexpr int queueCapacity = 8;
-PlatMessage queued[queueCapacity];
-int queuedFirst = 0, queuedCount = 0;
+PlatMessageQueue<queueCapacity> queued;
 
-void enqueue(const PlatMessage& message) {
-    if (queuedCount == queueCapacity) return;
-    queued[(queuedFirst + queuedCount) % queueCapacity] = message;
-    ++queuedCount;
-}
-
-PlatMessage makeMessage(PlatMessageKind kind) {
-    PlatMessage message{};
-    message.kind = kind;
-    return message;
-}
+void enqueue(const PlatMessage& message) { queued.push(message); }
 
 unsigned clientCoordinate(Sint32 value) {
     if (value < 0) return 0;
@@ -107,17 +97,13 @@ void translate(const SDL_Event& event) {
 }  // namespace
 
 bool platNextMessage(PlatMessage* message) {
-    if (queuedCount == 0) {
+    if (queued.empty()) {
         if (!sdlEnsureVideo()) return false;
         SDL_Event event;
         if (!SDL_PollEvent(&event)) return false;
         translate(event);
     }
-    if (queuedCount == 0) return false;
-    *message = queued[queuedFirst];
-    queuedFirst = (queuedFirst + 1) % queueCapacity;
-    --queuedCount;
-    return true;
+    return queued.pop(message);
 }
 
 void platPostQuit() { enqueue(makeMessage(PlatMessageKind::quit)); }

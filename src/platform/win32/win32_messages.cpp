@@ -3,6 +3,7 @@
 // not a destroy, a screen-saver request is swallowed) and queues the rest as
 // messages for the game's own procedure; one pass of the pump dispatches one
 // system message. Owns the queue of messages made but not yet handed out.
+#include "platform/common/message_queue.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_shared.h"
 
@@ -10,20 +11,9 @@ namespace {
 // One dispatch queues at most one message, but the system sends several into
 // window creation and showing before the game asks for the next one.
 constexpr int queueCapacity = 32;
-PlatMessage queued[queueCapacity];
-int queuedFirst = 0, queuedCount = 0;
+PlatMessageQueue<queueCapacity> queued;
 
-void enqueue(const PlatMessage& message) {
-    if (queuedCount == queueCapacity) return;
-    queued[(queuedFirst + queuedCount) % queueCapacity] = message;
-    ++queuedCount;
-}
-
-PlatMessage makeMessage(PlatMessageKind kind) {
-    PlatMessage message{};
-    message.kind = kind;
-    return message;
-}
+void enqueue(const PlatMessage& message) { queued.push(message); }
 
 PlatMessage clickMessage(PlatMessageKind kind, LPARAM lParam) {
     PlatMessage message = makeMessage(kind);
@@ -73,7 +63,7 @@ LRESULT CALLBACK win32GameWindowProc(HWND window, UINT message, WPARAM wParam, L
 }
 
 bool platNextMessage(PlatMessage* message) {
-    if (queuedCount == 0) {
+    if (queued.empty()) {
         MSG system;
         if (!PeekMessageA(&system, nullptr, 0, 0, PM_REMOVE)) return false;
         if (system.message == WM_QUIT) {
@@ -83,12 +73,9 @@ bool platNextMessage(PlatMessage* message) {
         TranslateMessage(&system);
         DispatchMessageA(&system);
         // A message the game has no kind for still costs the pass.
-        if (queuedCount == 0) enqueue(makeMessage(PlatMessageKind::other));
+        if (queued.empty()) enqueue(makeMessage(PlatMessageKind::other));
     }
-    *message = queued[queuedFirst];
-    queuedFirst = (queuedFirst + 1) % queueCapacity;
-    --queuedCount;
-    return true;
+    return queued.pop(message);
 }
 
 void platPostQuit() { PostQuitMessage(0); }
@@ -98,7 +85,7 @@ void platPostQuit() { PostQuitMessage(0); }
 void platDefaultMessage(const PlatMessage&) {}
 
 void win32ForgetWindowMessages() {
-    queuedFirst = queuedCount = 0;
+    queued.clear();
     // Bounded: a window still needing paint would hand out its paint message
     // for ever.
     MSG system;

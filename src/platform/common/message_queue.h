@@ -1,0 +1,34 @@
+// message_queue.h -- the window messages a backend has made from the system's
+// events but not yet handed to the game, oldest first. A full queue drops
+// the newest, as a bounded system queue would.
+#pragma once
+
+#include "platform/platform.h"
+
+template <int capacity>
+struct PlatMessageQueue {
+    PlatMessage items[capacity];
+    int first = 0, count = 0;
+
+    bool empty() const { return count == 0; }
+    void push(const PlatMessage& message) {
+        if (count == capacity) return;
+        items[(first + count) % capacity] = message;
+        ++count;
+    }
+    bool pop(PlatMessage* message) {
+        if (count == 0) return false;
+        *message = items[first];
+        first = (first + 1) % capacity;
+        --count;
+        return true;
+    }
+    void clear() { first = count = 0; }
+};
+
+// A message of the given kind with nothing else set.
+inline PlatMessage makeMessage(PlatMessageKind kind) {
+    PlatMessage message{};
+    message.kind = kind;
+    return message;
+}
