@@ -8,6 +8,7 @@
 
 #include "level/game_state.h"
 #include "level/level_file.h"
+#include "level/terrain_mask.h"
 #include "platform/platform.h"
 #include "services/event_log.h"
 #include "services/game_clock.h"
@@ -36,6 +37,19 @@ void startPlay() {
     lastCountdownTick = clockStamp();
     platShowCursor(true);
     playEffect(soundStart, game.soundEnabled);
+}
+
+HeadlessStart beginHeadlessLevel(bool* cut) {
+    silenceLog(true);
+    game.windowActive = 0;
+    useVirtualClock(0);
+    if (!beginLevel(cut)) return HeadlessStart::noLevelFile;
+    char picture[64];
+    mapPictureName(game.mapNumber, picture, sizeof picture);
+    if (!loadTerrainMask(picture)) return HeadlessStart::noMapPicture;
+    openKeyboard();
+    startPlay();
+    return HeadlessStart::ready;
 }
 
 void resetToProgramStart() {

@@ -16,6 +16,14 @@ bool beginLevel(bool* cut = nullptr);
 // cursor shown again and the start sound.
 void startPlay();
 
+// A level of game.mapNumber at game.skillLevel made ready to play with no
+// window, as the headless runner and the level sweep play it: the log kept
+// silent, the window counted as minimised (so no pass draws), the clock at 0,
+// the terrain mask built from the map picture alone, then the keyboard and
+// startPlay. Stops at the first step that fails; cut as for beginLevel.
+enum class HeadlessStart { ready, noLevelFile, noMapPicture };
+HeadlessStart beginHeadlessLevel(bool* cut = nullptr);
+
 // Every value the game keeps from one game to the next back as the program
 // starts: the game state (its Wibbos freed), the shell's values, the start
 // dialog's skill choice and map count, the last click, the log switched on.

@@ -12,7 +12,6 @@
 
 #include "level/game_state.h"
 #include "level/level_file.h"
-#include "level/terrain_mask.h"
 #include "level/text_tokens.h"
 #include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
@@ -21,9 +20,7 @@
 #include "replay_script.h"
 #include "run_report.h"
 #include "runner_options.h"
-#include "services/event_log.h"
 #include "services/game_clock.h"
-#include "services/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/level_setup.h"
 #include "shell/main_loop.h"
@@ -73,21 +70,17 @@ void feed(const ReplayEvent& event) {
     mainLoopPass();
 }
 
-// The mask is built from the map picture alone: no texture is loaded.
-bool buildTerrainMask(std::string* error) {
+// Why the map picture made no mask: not there at all, or not a picture the
+// mask can be built from.
+std::string mapPictureRefusal() {
     char pictureName[64];
     mapPictureName(game.mapNumber, pictureName, sizeof pictureName);
     std::string resolved;
     FILE* probe = platOpenFile(pictureName, "rb");
     if (probe) std::fclose(probe);
-    if (!probe || !resolveCaseBlind(pictureName, false, &resolved)) {
-        *error = std::string("cannot open the map picture ") + pictureName + " in " + quotable(currentFolder());
-        return false;
-    }
-    if (loadTerrainMask(pictureName)) return true;
-    *error = std::string("cannot read the map picture ") + pictureName +
-             ": not a 640 x 480 32-bit uncompressed TGA";
-    return false;
+    if (!probe || !resolveCaseBlind(pictureName, false, &resolved))
+        return std::string("cannot open the map picture ") + pictureName + " in " + quotable(currentFolder());
+    return std::string("cannot read the map picture ") + pictureName + ": not a 640 x 480 32-bit uncompressed TGA";
 }
 
 int run(int argc, char** argv) {
@@ -117,23 +110,19 @@ int run(int argc, char** argv) {
     // The game folder's log stays as the last real game left it.
     fakeReset();
     fake.recordCalls = false;
-    silenceLog(true);
     std::srand(options.seed);
     game.mapNumber = options.mapNumber;
     game.skillLevel = options.skillLevel;
-    game.windowActive = 0;
 
     char levelName[64];
     levelFileName(game.mapNumber, levelName, sizeof levelName);
-    useVirtualClock(0);
     bool cut = false;
-    if (!beginLevel(&cut)) {
+    HeadlessStart started = beginHeadlessLevel(&cut);
+    if (started == HeadlessStart::noLevelFile) {
         return refuse(std::string("cannot open the level file ") + levelName + " in " + quotable(currentFolder()));
     }
     if (cut) return refuse(std::string("the level file ") + levelName + " " + sizeBoundReason(textFileBound));
-    if (!buildTerrainMask(&error)) return refuse(error);
-    openKeyboard();
-    startPlay();
+    if (started == HeadlessStart::noMapPicture) return refuse(mapPictureRefusal());
 
     size_t nextEvent = 0;
     double lastPass = 0;

@@ -10,12 +10,9 @@
 #include <filesystem>
 
 #include "level/level_file.h"
-#include "level/terrain_mask.h"
 #include "platform/fake/fake_platform.h"
 #include "render/scene.h"
-#include "services/event_log.h"
 #include "services/game_clock.h"
-#include "services/keyboard.h"
 #include "shell/level_play.h"
 #include "shell/level_setup.h"
 #include "shell/main_loop.h"
@@ -32,26 +29,20 @@ bool startLevel(const std::string& gameFolder, int map, int skill, std::string* 
     // stays as the last real game left it.
     fakeReset();
     fake.recordCalls = false;
-    silenceLog(true);
     std::srand(1);
     game.mapNumber = map;
     game.skillLevel = skill;
-    game.windowActive = 0;
-    useVirtualClock(0);
-    char levelName[64], pictureName[64];
-    levelFileName(map, levelName, sizeof levelName);
-    mapPictureName(map, pictureName, sizeof pictureName);
-    if (!beginLevel()) {
-        *error = std::string("cannot open the level file ") + levelName;
-        return false;
+    HeadlessStart started = beginHeadlessLevel();
+    if (started == HeadlessStart::ready) return true;
+    char name[64];
+    if (started == HeadlessStart::noLevelFile) {
+        levelFileName(map, name, sizeof name);
+        *error = std::string("cannot open the level file ") + name;
+    } else {
+        mapPictureName(map, name, sizeof name);
+        *error = std::string("cannot read the map picture ") + name;
     }
-    if (!loadTerrainMask(pictureName)) {
-        *error = std::string("cannot read the map picture ") + pictureName;
-        return false;
-    }
-    openKeyboard();
-    startPlay();
-    return true;
+    return false;
 }
 
 PlayMoment keepMoment(double now) {
