@@ -1,7 +1,7 @@
 // web_dialog.cpp -- modal dialogs from templates in the browser: each control
 // becomes a real HTML control (web_dialog.js) at its template rectangle, laid
 // out at 1.5 x 1.625 pixels per dialog unit like the desktop dialogs; the
-// modal loop waits (ASYNCIFY) for the player's next act, hands it to the
+// modal loop waits (webWaitForWake) for the player's next act, hands it to the
 // shared dialog rules, shows what the rules changed and passes the waiting
 // commands to the dialog procedure. Holds the innermost open dialog.
 #include <emscripten.h>
@@ -13,13 +13,15 @@
 
 #include "platform/common/dialog_rules.h"
 #include "platform/platform.h"
+#include "platform/web/web_backend.h"
 #include "platform/web/web_dialog.h"
 
 // ---- the page's side (web_dialog.js) -----------------------------------------
 // clang-format off
-EM_ASYNC_JS(int, jsPrepareDialogs, (const char* pictureUrls), {
-    return await WibbosDialogs.prepare(UTF8ToString(pictureUrls).split("\n"));
+EM_JS(void, jsPrepareDialogs, (const char* pictureUrls), {
+    WibbosDialogs.prepare(UTF8ToString(pictureUrls).split("\n"));
 });
+EM_JS(bool, jsDialogsReady, (), { return WibbosDialogs.ready(); });
 EM_JS(void, jsMeasureText, (const char* text, int* size), {
     const got = WibbosDialogs.measure(UTF8ToString(text));
     HEAP32[size >> 2] = got[0];
@@ -51,7 +53,7 @@ EM_JS(void, jsSetSelection, (int handle, int index, int selection), {
 EM_JS(void, jsSetFocus, (int handle, int index), { WibbosDialogs.setFocus(handle, index); });
 EM_JS(void, jsShowWindow, (int handle), { WibbosDialogs.show(handle); });
 EM_JS(void, jsCloseWindow, (int handle), { WibbosDialogs.close(handle); });
-EM_ASYNC_JS(int, jsNextAct, (int handle), { return await WibbosDialogs.next(handle); });
+EM_JS(int, jsTakeAct, (int handle), { return WibbosDialogs.take(handle); });
 // clang-format on
 
 namespace {
@@ -108,6 +110,15 @@ void prepareOnce() {
     for (const SitePicture& p : sitePictures)
         if (std::string(p.url).rfind("icon:", 0) != 0) urls += (urls.empty() ? "" : "\n") + std::string(p.url);
     jsPrepareDialogs(urls.c_str());
+    // A dialog shows in its own lettering and with its picture, or not yet.
+    while (!jsDialogsReady()) webWaitForWake();
+}
+
+// The player's next act on the dialog, waited for.
+int nextAct(const OpenDialog& d) {
+    int packed;
+    while ((packed = jsTakeAct(d.handle)) == 0) webWaitForWake();
+    return packed;
 }
 
 int px(int units, float perUnit) { return static_cast<int>(std::round(units * perUnit)); }
@@ -264,7 +275,7 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     jsShowWindow(state.handle);
     showState(state);
     while (!state.ended) {
-        handleAct(state, jsNextAct(state.handle));
+        handleAct(state, nextAct(state));
         showState(state);
         deliverCommands(state, proc);
         if (!state.ended) showState(state);

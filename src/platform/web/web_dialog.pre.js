@@ -1,4 +1,4 @@
-// web_dialog.js -- the dialogs and message boxes of the browser build as real
+// web_dialog.pre.js -- the dialogs and message boxes of the browser build as real
 // HTML controls: a window with its caption over the page, one element per
 // template control at its pixel rectangle, and the player's acts on them
 // queued for the dialog's modal loop in web_dialog.cpp. The loop applies the
@@ -27,7 +27,8 @@ var WibbosDialogs = (function () {
 
   let nextHandle = 1;
   const open = [];          // open windows, the innermost last
-  let prepared = null;      // the lettering and pictures, loaded once
+  let prepared = false;     // the lettering and pictures are on their way
+  let ready = false;        // ... and in
 
   function byHandle(handle) {
     for (const w of open) if (w.handle === handle) return w;
@@ -37,17 +38,13 @@ var WibbosDialogs = (function () {
   // The page shows dialogs only after their lettering and pictures are in,
   // so a dialog never appears in a stand-in font or without its picture.
   function prepare(pictureUrls) {
-    if (prepared) return prepared;
-    if (!document.querySelector('link[data-wibbos-dialogs]')) {
-      const link = document.createElement("link");
-      link.rel = "stylesheet";
-      link.href = "web_dialog.css";
-      link.dataset.wibbosDialogs = "";
-      document.head.appendChild(link);
-    }
+    if (prepared) return;
+    prepared = true;
+    // The page links the style sheet, which names the lettering.
+    const link = [...document.querySelectorAll('link[rel="stylesheet"]')]
+      .find((l) => /web_dialog\.css$/.test(l.href));
     const sheet = new Promise((resolve) => {
-      const link = document.querySelector('link[data-wibbos-dialogs]');
-      if (link.sheet) resolve();
+      if (!link || link.sheet) return resolve();
       link.addEventListener("load", resolve);
       link.addEventListener("error", resolve);
     });
@@ -56,11 +53,10 @@ var WibbosDialogs = (function () {
       img.onload = img.onerror = resolve;
       img.src = url;
     }));
-    prepared = sheet
+    sheet
       .then(() => document.fonts.load('11px "Wibbos Dialog"').catch(() => null))
       .then(() => Promise.all(pictures))
-      .then(() => 0);
-    return prepared;
+      .then(() => { ready = true; wibbosPage.wake(); });
   }
 
   // The width and height in pixels of a text in the dialogs' lettering, one
@@ -102,8 +98,7 @@ var WibbosDialogs = (function () {
     titleText.textContent = caption;
     title.appendChild(titleText);
     win.setAttribute("aria-labelledby", titleText.id);
-    const w = { handle, layer, win, client: null, controls: [], queue: [], waiting: null,
-                returnFocus: document.activeElement };
+    const w = { handle, layer, win, client: null, controls: [], queue: [], returnFocus: document.activeElement };
     if (closeBox) {
       const close = document.createElement("button");
       close.className = "wd-close";
@@ -144,22 +139,18 @@ var WibbosDialogs = (function () {
     queue(w, pack(act.key, 0, code, e.shiftKey));
   }
 
+  // The modal loop waits for the backend's wake (web_backend.h) and then
+  // takes what was queued.
   function queue(w, packed) {
-    if (w.waiting) {
-      const resolve = w.waiting;
-      w.waiting = null;
-      resolve(packed);
-    } else {
-      w.queue.push(packed);
-    }
+    w.queue.push(packed);
+    wibbosPage.wake();
   }
 
-  // The next act of the player on window handle, waited for.
-  function next(handle) {
+  // The player's oldest act on window handle not yet taken; 0 when none.
+  function take(handle) {
     const w = byHandle(handle);
-    if (!w) return Promise.resolve(pack(act.closeBox, 0, 0));
-    if (w.queue.length) return Promise.resolve(w.queue.shift());
-    return new Promise((resolve) => { w.waiting = resolve; });
+    if (!w) return pack(act.closeBox, 0, 0);
+    return w.queue.length ? w.queue.shift() : 0;
   }
 
   // The group box a control lies in, if any: its controls are read out as
@@ -381,9 +372,19 @@ var WibbosDialogs = (function () {
   function show(handle) {
     const w = byHandle(handle);
     for (const other of open) if (other !== w) other.layer.inert = true;
-    document.body.appendChild(w.layer);
+    (document.getElementById("wibbos-dialogs") || document.body).appendChild(w.layer);
     w.layer.hidden = false;
+    centre(w);
   }
+
+  // Centred on whole pixels: a window at half a pixel blurs every edge and
+  // letter in it.
+  function centre(w) {
+    const box = w.win.getBoundingClientRect();
+    w.win.style.left = Math.max(0, Math.floor((window.innerWidth - box.width) / 2)) + "px";
+    w.win.style.top = Math.max(0, Math.floor((window.innerHeight - box.height) / 2)) + "px";
+  }
+  window.addEventListener("resize", () => { for (const w of open) centre(w); });
 
   function close(handle) {
     const at = open.findIndex((w) => w.handle === handle);
@@ -391,12 +392,11 @@ var WibbosDialogs = (function () {
     const w = open[at];
     open.splice(at, 1);
     w.layer.remove();
-    if (w.waiting) w.waiting(pack(act.closeBox, 0, 0));
     if (open.length) open[open.length - 1].layer.inert = false;
     if (w.returnFocus && w.returnFocus.isConnected && w.returnFocus.focus) w.returnFocus.focus({ preventScroll: true });
   }
 
   return { prepare, measure, openWindow, addControl, setChecked, setEnterButton, setText, setEntries,
-           setSelection, setFocus, show, close, next };
+           setSelection, setFocus, show, close, take, ready: () => ready };
 })();
 globalThis.WibbosDialogs = WibbosDialogs;
