@@ -82,7 +82,7 @@ TEST_F(Pace, WibbosEnterTwentyPixelsApartAtEveryFrameTime) {
         game.timeLeft = 600;
         useVirtualClock(0);
         resetLevel(LevelStart{count, 20, 299, facingRight});
-        lastCountdownTick = 0;
+        levelState.lastCountdownTick = 0;
         double spacingSum = 0;
         int spacings = 0, narrowest = 1000, widest = -1000;
         double leaderSum = 0;
@@ -91,7 +91,7 @@ TEST_F(Pace, WibbosEnterTwentyPixelsApartAtEveryFrameTime) {
             double now = static_cast<double>(k) * frameMs;
             useVirtualClock(now);
             simulateFramePass();
-            ASSERT_FALSE(levelDone);
+            ASSERT_FALSE(levelState.levelDone);
             if (now < 18000) continue;  // all have entered and walk
             for (int i = 0; i + 1 < count; ++i) {
                 int spacing = game.wibbos[i].x - game.wibbos[i + 1].x;
