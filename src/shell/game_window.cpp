@@ -1,6 +1,7 @@
 // game_window.cpp -- the game window: its creation in steps that each report
 // their own failure, its destruction in reverse order, the projection and
-// the window's messages. Writes fullscreen, windowActive, clickX/clickY and
+// the window's messages. Writes fullscreen, windowActive, the click of
+// `levelState`, the pixel format's colour bits of `programState` and
 // (through the right button) selectedSkill.
 #include "shell/game_window.h"
 
@@ -18,8 +19,6 @@ constexpr int depthBits = 16;
 bool windowHeld = false;
 bool deviceContextHeld = false;
 bool glContextHeld = false;
-// The pixel format's colour bits come from the first creation and then stay.
-int formatColourBits = 0;
 
 void creationMessage(const char* text) { platMessageBox(text, "ERROR", PlatButtons::ok, PlatIcon::exclamation); }
 void shutdownMessage(const char* text) {
@@ -64,8 +63,9 @@ bool createGameWindow(const char* title, int width, int height, int bits, bool f
     if (!windowHeld) return failCreation("Window Creation Error.");
     deviceContextHeld = platGetDeviceContext();
     if (!deviceContextHeld) return failCreation("Can't Create A GL Device Context.");
-    if (formatColourBits == 0) formatColourBits = bits;
-    int format = platChoosePixelFormat(formatColourBits, depthBits);
+    // The pixel format's colour bits come from the first creation and then stay.
+    if (programState.formatColourBits == 0) programState.formatColourBits = bits;
+    int format = platChoosePixelFormat(programState.formatColourBits, depthBits);
     if (format == 0) return failCreation("Can't Find A Suitable PixelFormat.");
     if (!platSetPixelFormat(format)) return failCreation("Can't Set The PixelFormat.");
     glContextHeld = platCreateGlContext();
@@ -130,8 +130,8 @@ void gameWindowProc(const PlatMessage& message) {
         setProjection(message.width, message.height);
         return;
     case PlatMessageKind::leftButton:
-        clickX = static_cast<int>(message.x);
-        clickY = static_cast<int>(message.y);
+        levelState.clickX = static_cast<int>(message.x);
+        levelState.clickY = static_cast<int>(message.y);
         handleLeftClick();
         break;
     case PlatMessageKind::rightButton:

@@ -11,8 +11,6 @@
 #include "services/game_clock.h"
 #include "services/sound_effects.h"
 
-int clickX = 0, clickY = 0;
-
 namespace {
 constexpr int panelTop = 7;
 constexpr int panelBottom = 72;
@@ -32,8 +30,8 @@ void makeSolid(int64_t x, int64_t y) {
 
 // The box runs from x - 5 to x + 5 and from y - 11 down to the feet row.
 bool underCursor(const Wibbo& wibbo) {
-    int64_t dx = int64_t{clickX} - wibbo.x;
-    int64_t dy = int64_t{clickY} - wibbo.y;
+    int64_t dx = int64_t{levelState.clickX} - wibbo.x;
+    int64_t dy = int64_t{levelState.clickY} - wibbo.y;
     return dx > -6 && dx < 6 && dy > -12 && dy < 1;
 }
 
@@ -127,7 +125,7 @@ int panelAreaAt(int x, int y) {
 }  // namespace
 
 // Called by the window's message handling for every left button press
-// during play, after clickX and clickY are set. A Wibbo standing on the
+// during play, after levelState.clickX and clickY are set. A Wibbo standing on the
 // panel gets the skill chosen before this click.
 void handleLeftClick() {
     playEffect(soundClick, game.soundEnabled);
@@ -143,7 +141,7 @@ void handleLeftClick() {
         break;
     }
 
-    int area = panelAreaAt(clickX, clickY);
+    int area = panelAreaAt(levelState.clickX, levelState.clickY);
     if (area == nukeArea) {
         fireNuke();
     } else if (area >= 0) {

@@ -2,9 +2,8 @@
 // skill to a Wibbo and work the skill panel; right clicks step the skill.
 #pragma once
 
-extern int clickX, clickY;  // client position of the last left click
-
-// Called by the window's message handling after clickX and clickY are set.
+// Called by the window's message handling after levelState.clickX and clickY
+// are set.
 void handleLeftClick();
 // The right button: the next skill, 7 wrapping to 1, 0 going to 1.
 void selectNextSkill();

@@ -196,14 +196,14 @@ TEST_F(SetupProbe, F1MakesTheWindowAgainInTheOtherModeOnceAndKeepsTheEditedMask)
     useVirtualClock(1000);
     game.timeLeft = 100;
     game.endDeadline = 1e9f;
-    lastFpsSample = lastCountdownTick = lastArrowStep = 1000;
+    levelState.lastFpsSample = levelState.lastCountdownTick = levelState.lastArrowStep = 1000;
     ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
     openKeyboard();
     ASSERT_TRUE(cellSolid(320, 400));
     setCell(320, 400, 0);  // dug during play
     setCell(10, 10, 1);    // built during play
-    std::memset(keyboardState, 0, sizeof keyboardState);
-    f1Latch = false;
+    std::memset(levelState.keyboardState, 0, sizeof levelState.keyboardState);
+    levelState.f1Latch = false;
     int logBefore = static_cast<int>(logLines().size());
     fake.calls.clear();
 

@@ -79,8 +79,8 @@ TEST_F(WindowBehaviourProbe, AMinimisedWindowDrawsNothingWhileTheLevelGoesOn) {
     useVirtualClock(0);
     resetLevel(LevelStart{2, 300, 239, facingRight});
     game.timeLeft = 100;
-    lastCountdownTick = 0;
-    levelDone = false;
+    levelState.lastCountdownTick = 0;
+    levelState.levelDone = false;
     fillBackBuffer(Rgb{255, 0, 255});
     openKeyboard();
     fake.messages = {activateMessage(true)};

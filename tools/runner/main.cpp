@@ -128,7 +128,7 @@ int run(int argc, char** argv) {
     double lastPass = 0;
     for (uint64_t pass = 0;; ++pass) {
         double now = static_cast<double>(pass) * options.frameMs;
-        if (levelDone || (options.hasMaxMs && !(now <= options.maxMs))) break;
+        if (levelState.levelDone || (options.hasMaxMs && !(now <= options.maxMs))) break;
         useVirtualClock(now);
         while (nextEvent < events.size() && events[nextEvent].ms <= now) feed(events[nextEvent++]);
         // The drawing's one write, as it would happen if the window were shown.
