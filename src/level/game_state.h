@@ -51,7 +51,7 @@ struct Wibbo {
     float markTime;
     uint8_t bombArmed;     // a fuse burns; never cleared during a game
     float fuseStart;
-    float lastStep;        // clock time of the last job step
+    float lastStep;        // clock time the last job step was due
     int32_t jobSteps;      // may go negative after a builder's continuation
     int32_t fallDistance;  // rows fallen since last standing on ground
     uint8_t hasUmbrella;
