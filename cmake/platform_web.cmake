@@ -2,7 +2,8 @@
 #   build-web/site/                 index.html, index.js, index.wasm, index.data
 #                                   (the packed game folder), files/ (the big
 #                                   files fetched when a level wants them),
-#                                   help/, the style sheets
+#                                   help/, the style sheets, LICENSE.txt and
+#                                   NOTICES.txt (the parts of others it holds)
 #   build-web/Wibbos-<v>-web.zip    the site, for a game host or any static server
 #
 # The seam for the dialogs and message boxes (src/platform/web/web_dialog*,
@@ -60,8 +61,10 @@ string(REPLACE ";" "|" WIBBOS_WEB_SITE_FILES_ARG "${WIBBOS_WEB_STYLES};${WIBBOS_
 add_custom_command(OUTPUT ${WIBBOS_WEB_STAGE_STAMP}
   COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${WIBBOS_GAME_DIR} -DSTAGE=${WIBBOS_WEB_STAGE} -DSITE=${WIBBOS_WEB_SITE}
           -DON_DEMAND=${WIBBOS_WEB_ON_DEMAND_ARG} -DSITE_FILES=${WIBBOS_WEB_SITE_FILES_ARG}
+          -DLICENSE=${WIBBOS_LICENSE_FILE} -DNOTICES=${WIBBOS_NOTICES_FILE}
           -P ${CMAKE_SOURCE_DIR}/cmake/web_stage.cmake
   DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_stage.cmake ${WIBBOS_WEB_STYLES} ${WIBBOS_WEB_SITE_FILES}
+          ${WIBBOS_LICENSE_FILE} ${WIBBOS_NOTICES_FILE}
   COMMENT "Packing the game folder for the page"
   VERBATIM)
 add_custom_target(web_stage DEPENDS ${WIBBOS_WEB_STAGE_STAMP})

@@ -1,7 +1,8 @@
 # Run by the web build (cmake -P): the game folder GAME_DIR as the page packs
 # it, in STAGE/game, with the files matching ON_DEMAND moved out to
 # SITE/files/ and listed in STAGE/web/on_demand.txt; the help pages and
-# SITE_FILES copied into SITE.
+# SITE_FILES copied into SITE, with the game's LICENSE and the NOTICES of
+# the parts of others that the site holds.
 # SITE_FILES, ON_DEMAND: lists with | between their items.
 string(REPLACE "|" ";" ON_DEMAND "${ON_DEMAND}")
 string(REPLACE "|" ";" SITE_FILES "${SITE_FILES}")
@@ -36,4 +37,6 @@ foreach(site_file ${SITE_FILES})
     file(COPY ${site_file} DESTINATION ${SITE})
   endif()
 endforeach()
+file(COPY_FILE ${LICENSE} ${SITE}/LICENSE.txt)
+file(COPY_FILE ${NOTICES} ${SITE}/NOTICES.txt)
 file(TOUCH ${STAGE}/stamp)
