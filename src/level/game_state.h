@@ -133,7 +133,8 @@ struct GameState {
     // The creatures of this game, wibboTotal of them; allocated by the level
     // reset and freed in the teardown. Their records: the level reset, the
     // release duty (active), the update pass with its job steps and bombs,
-    // the left click (marker, skill, fuse) and the drawn frame (marker expiry).
+    // the left click (marker, skill, fuse) and expireMarkers after a drawn
+    // frame.
     Wibbo* wibbos = nullptr;
 
     // 1 solid, 0 free; cell (x, y) at x * fieldHeight + y. Built from the map

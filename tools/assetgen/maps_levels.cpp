@@ -13,12 +13,14 @@ struct Stock {
     int builder[2], blocker[2], tunneler[2], bomber[2], digger[2], floater[2], climber[2];
 };
 
-// 1: a ledge 20 rows up; one builder, started far enough from its face.
+// 1: a ledge 12 rows up; one builder. The stair rises 30 rows, so it clears
+// the ledge from anywhere between 60 and 20 columns before its face: too
+// close and the builder bumps into the face, too far and it ends short.
 void shapeFirstSteps(MapCanvas& c) {
     fillRect(c, matEarth, 0, 400, 399, 479);
-    fillRect(c, matEarth, 400, 380, 639, 479);
+    fillRect(c, matEarth, 400, 388, 639, 479);
     fillRaggedTop(c, matRock, 0, 29, 250, 399, 12, 11);
-    fillRaggedTop(c, matRock, 615, 639, 300, 379, 10, 12);
+    fillRaggedTop(c, matRock, 615, 639, 300, 387, 10, 12);
     fillBlob(c, matRock, 470, 170, 60, 18, 13);
     fillRect(c, matEarth, 420, 150, 520, 165);
 }
@@ -267,7 +269,7 @@ const std::vector<LevelDesign> designs = [] {
     std::vector<LevelDesign> list;
     list.push_back(level("First_Steps", backdropDay, 240, 150, 10, 7,
                          75, 362, 2, 565, 350, 605, 390, 75, 318,
-                         {{4, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
+                         {{3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
     list.push_back(level("Turn_Back", backdropSunset, 150, 100, 20, 14,
                          300, 262, 2, 45, 270, 95, 310, 300, 218,
                          {{0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTurnBack));

@@ -11,7 +11,6 @@
 
 #include "level/level_file.h"
 #include "platform/fake/fake_platform.h"
-#include "render/scene.h"
 #include "services/game_clock.h"
 #include "shell/level_play.h"
 #include "shell/level_setup.h"
@@ -68,7 +67,7 @@ void restoreMoment(const PlayMoment& m) {
 void playPass(double now) {
     useVirtualClock(now);
     // The drawing's one write, as it would happen if the window were shown.
-    clearTimedOutMarkers();
+    expireMarkers();
     mainLoopPass();
 }
 
