@@ -35,13 +35,14 @@ void shapeTurnBack(MapCanvas& c) {
     fillPolygon(c, matRock, {{40, 346}, {110, 346}, {90, 479}, {55, 479}});
 }
 
-// 3: two rock walls reaching the cave roof; a tunnel through each.
+// 3: two thin rock walls reaching the cave roof; a tunnel through each. A
+// run cuts 30 columns, so a wall 6 thick is cut from 25 columns before it.
 void shapeRockTunnel(MapCanvas& c) {
     fillRaggedBottom(c, matRock, 0, 639, 0, 100, 14, 31);
     fillRect(c, matRock, 0, 380, 639, 479);
     fillRect(c, matRock, 0, 0, 24, 379);
-    fillRect(c, matRock, 240, 60, 255, 379);
-    fillRect(c, matRock, 420, 60, 437, 379);
+    fillRect(c, matRock, 240, 60, 245, 379);
+    fillRect(c, matRock, 420, 60, 425, 379);
     fillRect(c, matRock, 615, 0, 639, 379);
     for (int i = 0; i < 9; ++i) {
         int x = 40 + i * 70 + static_cast<int>(hashNoise(i, 3, 32) * 30);
@@ -287,7 +288,7 @@ const std::vector<LevelDesign> designs = [] {
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 6}}, shapeOverTheTop));
     list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10,
                          160, 215, 2, 430, 265, 480, 300, 160, 172,
-                         {{0, 0}, {0, 0}, {0, 0}, {4, 2}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
+                         {{0, 0}, {0, 0}, {0, 0}, {4, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
     list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 12,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
