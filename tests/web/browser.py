@@ -63,18 +63,21 @@ class Site:
 
 
 # Finds a file of the game folder without regard to letter case, as the game
-# does, and returns its bytes as a list (null when it does not exist).
-READ_FILE_JS = r"""
-const path = arguments[0];
-let at = FS.cwd();
-for (const part of path.split('/')) {
-  let names;
-  try { names = FS.readdir(at); } catch (e) { return null; }
-  const found = names.find((n) => n.toLowerCase() === part.toLowerCase());
-  if (!found) return null;
-  at = at.replace(/\/$/, '') + '/' + found;
+# does: the player's copy (/player, kept in IndexedDB) before the packed one
+# (/game). Returns its path, or null when it does not exist.
+FIND_FILE_JS = r"""
+function find(root, path) {
+  let at = root;
+  for (const part of path.split('/')) {
+    let names;
+    try { names = FS.readdir(at); } catch (e) { return null; }
+    const found = names.find((n) => n.toLowerCase() === part.toLowerCase());
+    if (!found) return null;
+    at = at.replace(/\/$/, '') + '/' + found;
+  }
+  try { return FS.isFile(FS.stat(at).mode) ? at : null; } catch (e) { return null; }
 }
-try { return Array.from(FS.readFile(at)); } catch (e) { return null; }
+function findFile(path) { return find('/player', path) || find('/game', path); }
 """
 
 # The open dialog windows, innermost last, as the page shows them: caption,
@@ -152,14 +155,14 @@ class Browser:
         return [entry["message"] for entry in self.driver.get_log("browser")]
 
     def read_file(self, path):
-        got = self.js(READ_FILE_JS, path)
+        got = self.js(FIND_FILE_JS + "const at = findFile(arguments[0]);"
+                      "return at === null ? null : Array.from(FS.readFile(at));", path)
         return None if got is None else bytes(got)
 
     def remove_file(self, path):
-        self.js("FS.unlink(arguments[0]);", path)
-
-    def write_file(self, path, data):
-        self.js("FS.writeFile(arguments[0], new Uint8Array(arguments[1]));", path, list(data))
+        """Takes a file out of the game folder the page packed."""
+        if not self.js(FIND_FILE_JS + "const at = findFile(arguments[0]); if (at) FS.unlink(at); return at;", path):
+            raise Failure("the game folder has no %s" % path)
 
     # ---- waiting -------------------------------------------------------------
     def wait_for(self, what, test, timeout=20.0, step=0.05):
@@ -204,14 +207,16 @@ class Browser:
     def click_at(self, x, y):
         """A left click at page pixel (x, y): the pointer moves there, the
         button goes down and up, as a hand does."""
-        actions = ActionBuilder(self.driver)
+        # No glide: a move's default quarter second would make every click
+        # of a level's plan late.
+        actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(int(x), int(y))
         actions.pointer_action.pointer_down()
         actions.pointer_action.pointer_up()
         actions.perform()
 
     def right_click_at(self, x, y):
-        actions = ActionBuilder(self.driver)
+        actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(int(x), int(y))
         actions.pointer_action.pointer_down(button=2)
         actions.pointer_action.pointer_up(button=2)

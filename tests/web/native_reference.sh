@@ -10,7 +10,7 @@ out=$1 map=$2 skill=$3
 export WIBBOS_E2E_CLOSE=${WIBBOS_E2E_CLOSE:-true}
 source "$(dirname "$0")/../e2e/lib.sh"
 
-printf '0\n%d\n1\n1\n' $((skill - 1)) >Data/wibbos.ini
+printf '0\n%d\n0\n1\n' $((skill - 1)) >Data/wibbos.ini
 cp Data/wibbos.ini "$out/settings-before.ini"
 start_game
 dialog=$(wait_window "Wibbos ")

@@ -22,6 +22,7 @@ from browser import Browser, Failure, Keys, Site, rgb_pixels, units_x, units_y  
 START = (76, 200, 60, 20)
 EXIT = (7, 224, 50, 14)
 FULLSCREEN = (20, 170, 48, 10)
+MUSIC = (140, 170, 35, 10)
 EXPERT = (125, 93, 36, 10)
 START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11}
 PLACEHOLDER = "Choose Map To Play..."
@@ -154,12 +155,16 @@ class Stage:
     # A whole game: the start dialog, a level won by a shipped solution's
     # clicks at their times, its report, Exit. The log and the settings are
     # the native program's bytes, and the level looks as it does natively.
+    # Music is off: the page fetches and decodes a track while the level's
+    # first second runs, and a Wibbo whose first step comes that late walks
+    # its steps from then on (the pace rule), no longer the plan's.
     def test_whole_game(self):
         b = self.b
         replay, level, skill, line, end_ms = self.args.solution
         b.fresh_start()
         d = self.start_dialog()
         b.click_control(d, *FULLSCREEN)
+        b.click_control(d, *MUSIC)
         if skill == 2:
             b.click_control(d, *EXPERT)
         b.click_entry(d, level)
@@ -191,19 +196,23 @@ class Stage:
         b.canvas_shot(shots[0])
         sleep_until(1100)
         b.canvas_shot(shots[1])
-        late = []
+        left, top, _, _ = b.canvas_rect()
+        # A click reaches the game about half-way through its round trip to
+        # the browser; the plan's clicks are sent that much early.
+        lead_ms, late = 25.0, []
         for at, event in read_replay(replay):
-            sleep_until(at)
-            late.append((time.monotonic() - level_start) * 1000 - at)
+            sleep_until(at - lead_ms)
+            sent = time.monotonic()
             if event[0] == "click":
-                b.click_canvas(int(event[1]), int(event[2]))
+                b.click_at(left + int(event[1]), top + int(event[2]))
             elif event[0] == "rclick":
-                left, top, _, _ = b.canvas_rect()
                 b.right_click_at(left + 320, top + 240)
             elif event[0] == "key" and event[1] == "escape":
                 from selenium.webdriver.common.action_chains import ActionChains
                 chain = ActionChains(b.driver)
                 (chain.key_down if event[2] == "down" else chain.key_up)(Keys.ESCAPE).perform()
+            arrived = (sent + time.monotonic()) / 2
+            late.append((arrived - level_start) * 1000 - at)
         report = b.wait_dialog("Wibbos - Report", end_ms / 1000.0 + 30)
         alt = b.js("return document.querySelector('.wd-picture[role=img]').getAttribute('aria-label');")
         numbers = [int(n) for n in report["numbers"]]
@@ -231,10 +240,7 @@ class Stage:
         b = self.b
         b.fresh_start()
         d = self.start_dialog()
-        texture = b.js("""const dir = FS.readdir('Data/Textures');
-                          return dir.find((n) => n.toLowerCase() === 'wibbo_01.tga');""")
-        expect(texture, "the game folder has no wibbo_01.TGA")
-        b.remove_file("Data/Textures/" + texture)
+        b.remove_file("Data/Textures/wibbo_01.TGA")  # the fourth of the twenty
         b.click_entry(d, 1)
         b.key(Keys.RETURN)
         box = b.wait_dialog("ERROR", 20)
