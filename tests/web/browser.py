@@ -159,6 +159,27 @@ class Browser:
                       "return at === null ? null : Array.from(FS.readFile(at));", path)
         return None if got is None else bytes(got)
 
+    def stored_file(self, path):
+        """The bytes the browser's storage (IndexedDB, emscripten's IDBFS under
+        /player) holds for a file of the player's folder; None when none."""
+        got = self.driver.execute_async_script(FIND_FILE_JS + r"""
+            const done = arguments[arguments.length - 1];
+            const at = find('/player', arguments[0]);
+            if (!at) return done(null);
+            const request = indexedDB.open('/player');
+            request.onerror = () => done(null);
+            request.onsuccess = () => {
+              const get = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(at);
+              get.onerror = () => done(null);
+              get.onsuccess = () => done(get.result ? Array.from(get.result.contents) : null);
+            };""", path)
+        return None if got is None else bytes(got)
+
+    def wait_stored(self, path, timeout=5.0):
+        """Waits until the browser's storage holds the file as the game left it."""
+        want = self.read_file(path)
+        self.wait_for("%s to be stored" % path, lambda: self.stored_file(path) == want, timeout, 0.1)
+
     def remove_file(self, path):
         """Takes a file out of the game folder the page packed."""
         if not self.js(FIND_FILE_JS + "const at = findFile(arguments[0]); if (at) FS.unlink(at); return at;", path):

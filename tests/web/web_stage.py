@@ -144,6 +144,10 @@ class Stage:
         native = open(os.path.join(self.ref, "log.txt"), "rb").read()
         expect(log == native, "the log differs from the native program's: %r" % log)
 
+        # The page keeps the player's files in the browser's storage a moment
+        # after each write; a reload then reads them back.
+        b.wait_stored("Data/log.txt")
+        b.wait_stored("Data/wibbos.ini")
         b.reload()
         d = self.start_dialog()
         expect(sorted(d["checked"]) == ["Music", "Sound", "Trainee"], "after the reload checked: %s" % d["checked"])
