@@ -51,7 +51,7 @@ struct Wibbo {
     float markTime;
     uint8_t bombArmed;     // a fuse burns; never cleared during a game
     float fuseStart;
-    float lastStep;        // clock time of the last job step
+    float lastStep;        // clock time the last job step was due
     int32_t jobSteps;      // may go negative after a builder's continuation
     int32_t fallDistance;  // rows fallen since last standing on ground
     uint8_t hasUmbrella;
@@ -133,7 +133,8 @@ struct GameState {
     // The creatures of this game, wibboTotal of them; allocated by the level
     // reset and freed in the teardown. Their records: the level reset, the
     // release duty (active), the update pass with its job steps and bombs,
-    // the left click (marker, skill, fuse) and the drawn frame (marker expiry).
+    // the left click (marker, skill, fuse) and expireMarkers after a drawn
+    // frame.
     Wibbo* wibbos = nullptr;
 
     // 1 solid, 0 free; cell (x, y) at x * fieldHeight + y. Built from the map

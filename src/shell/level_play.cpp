@@ -23,14 +23,15 @@ constexpr double firstStepDelay = 1000;
 constexpr int arrowLargest = 20;
 constexpr int arrowSmallest = 10;
 
-// A Wibbo enters every 2 s, in array order.
+// A Wibbo enters every 2 s, in array order, paced like the job steps so the
+// spacing is the same at every frame rate.
 void releaseDuty() {
     if (game.releasedCount >= game.wibboTotal) return;
     if (clockMs() < game.lastReleaseTime + releaseInterval) return;
     game.wibbos[game.releasedCount].active = 1;
     game.releasedCount += 1;
     game.wibbosOut += 1;
-    game.lastReleaseTime = clockStamp();
+    game.lastReleaseTime = pacedStamp(game.lastReleaseTime, releaseInterval);
 }
 
 void fpsDuty() {

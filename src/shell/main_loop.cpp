@@ -8,18 +8,23 @@
 #include "level/game_state.h"
 #include "platform/platform.h"
 #include "render/scene.h"
-#include "render/textures.h"
 #include "services/keyboard.h"
 #include "shell/game_window.h"
 #include "shell/level_play.h"
+#include "ui/in_game_commands.h"
 
 namespace {
 bool keyDown(int key) { return (levelState.keyboardState[key] & 0x80) != 0; }
 
 // Escape is seen on the pass after the poll that found it down. A minimised
-// window draws nothing, but the frame is still presented and counted.
+// window draws nothing, but the frame is still presented and counted; only a
+// drawn frame ends the markers it has shown long enough.
 void drawAndPresent() {
-    bool drawingFailed = game.windowActive && !renderFrame();
+    bool drawingFailed = false;
+    if (game.windowActive) {
+        drawingFailed = !renderFrame();
+        expireMarkers();
+    }
     if (drawingFailed || keyDown(keyEscape)) {
         levelState.levelDone = true;
         return;

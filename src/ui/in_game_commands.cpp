@@ -1,7 +1,8 @@
 // in_game_commands.cpp -- the mouse during play: the click sound, the skill
 // given to the Wibbo under the cursor, the skill panel and the nuke. Writes
 // the clicked Wibbo, skillStock, selectedSkill, the stair list, the terrain
-// mask and, for the nuke, every fuse and endDeadline.
+// mask and, for the nuke, every fuse and endDeadline; and ends the markers
+// that have shown for 500 ms.
 #include "ui/in_game_commands.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ constexpr int panelPitch = 50;
 constexpr int panelAreaCount = 8;  // the seven skills, then the nuke button
 constexpr int nukeArea = 7;
 constexpr double nukeFuseLead = 5000;
+constexpr float markerShowMs = 500.0f;
 
 // Offsets are taken in 64 bits: a Wibbo released at a start position far off
 // the field stays clickable until the next update pass removes it.
@@ -153,4 +155,17 @@ void handleLeftClick() {
 void selectNextSkill() {
     game.selectedSkill += 1;
     if (game.selectedSkill >= 8) game.selectedSkill = skillBuilder;
+}
+
+bool markerTimedOut(const Wibbo& wibbo) { return clockMs() >= wibbo.markTime + markerShowMs; }
+
+// Called by the frame pass right after a frame was drawn (and by the headless
+// tools where theirs would be), so the frame that ends a marker still shows
+// it. Only drawn Wibbos, the active ones, lose their marker.
+void expireMarkers() {
+    if (!game.wibbos) return;
+    for (int32_t i = 0; i < game.wibboTotal; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
+    }
 }

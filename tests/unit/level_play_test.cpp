@@ -150,10 +150,14 @@ TEST_F(LevelPlay, EmptyLevelEndsJustOverThreeSecondsLaterWonByQuota) {
 TEST_F(LevelPlay, ReleasesComeEveryTwoSecondsInArrayOrder) {
     struct Case {
         double firstPass;
-        std::vector<double> releases;
+        std::vector<double> releases, stamps;
     } cases[] = {
-        {0, {2000, 4000, 6000}},
-        {2500, {2500, 4500, 6500}},  // a set-up slower than 2 s
+        {0, {2000, 4000, 6000}, {2000, 4000, 6000}},
+        // A set-up slower than 2 s: the first comes at once and the rest
+        // keep the 2 s pace.
+        {2500, {2500, 4000, 6000}, {2000, 4000, 6000}},
+        // Slower than 4 s is a stall: the pace starts again from then.
+        {4500, {4500, 6500, 8500}, {4500, 6500, 8500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "first pass at " << c.firstPass);
@@ -168,7 +172,7 @@ TEST_F(LevelPlay, ReleasesComeEveryTwoSecondsInArrayOrder) {
                 if (before + 1 < 3) {
                     EXPECT_EQ(game.wibbos[before + 1].active, 0);
                 }
-                EXPECT_FLOAT_EQ(game.lastReleaseTime, static_cast<float>(now));
+                EXPECT_FLOAT_EQ(game.lastReleaseTime, static_cast<float>(c.stamps[seen.size() - 1]));
             }
         }
         EXPECT_EQ(seen, c.releases);

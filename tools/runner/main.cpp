@@ -16,7 +16,6 @@
 #include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/platform.h"
-#include "render/scene.h"
 #include "replay_script.h"
 #include "run_report.h"
 #include "runner_options.h"
@@ -24,6 +23,7 @@
 #include "shell/level_play.h"
 #include "shell/level_setup.h"
 #include "shell/main_loop.h"
+#include "ui/in_game_commands.h"
 
 namespace {
 constexpr int exitBadInput = 2;
@@ -132,7 +132,7 @@ int run(int argc, char** argv) {
         useVirtualClock(now);
         while (nextEvent < events.size() && events[nextEvent].ms <= now) feed(events[nextEvent++]);
         // The drawing's one write, as it would happen if the window were shown.
-        clearTimedOutMarkers();
+        expireMarkers();
         mainLoopPass();
         lastPass = now;
     }
