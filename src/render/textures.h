@@ -28,12 +28,11 @@ extern TgaTexture textureSet[textureSlotCount];
 // Loads one TGA file into a new texture object with mipmaps; logs a line.
 // On failure nothing is logged and no texture object is made.
 bool loadTgaTexture(TgaTexture* texture, const char* path);
-// What the rendering set-up does with the terrain mask: a level's first
-// window reads it from the map picture; the window the F1 switch makes anew
-// keeps it as the level has dug and built it.
-enum class TerrainMaskStep { readFromMap, keepAsPlayed };
-
-// Loads the 20 textures, takes the mask step and builds the font lists, and
-// sets the fixed drawing state. Called by the window's creation once the new
-// rendering context is current.
-bool initRendering(TerrainMaskStep mask);
+// Loads the 20 textures, builds the font lists and sets the fixed drawing
+// state. Called by the window's creation once the new rendering context is
+// current; false at the first texture that cannot be loaded.
+bool initRendering();
+// Viewport and projection for a client area of width x height (height at
+// least 1): one unit per pixel, origin top-left, y downward, and the
+// model-view matrix current.
+void projectPlayfield(int width, int height);

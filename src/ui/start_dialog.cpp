@@ -1,6 +1,7 @@
 // start_dialog.cpp -- the start dialog: pre-sets its choices from the
 // settings file, lists the maps, and on Start leaves the chosen map, skill
-// level and switches in the game state (and skillChoice, mapCount here).
+// level and switches in the game state, and skillChoice and mapCount in
+// `programState`.
 #include <cstring>
 
 #include "level/game_state.h"
@@ -10,9 +11,6 @@
 #include "ui/dialogs.h"
 #include "ui/settings_file.h"
 
-int skillChoice = 0;
-int mapCount = 0;
-
 namespace {
 constexpr const char* mapPlaceholder = "Choose Map To Play...";
 // A list cannot announce more maps than a player could ever scroll through;
@@ -20,17 +18,17 @@ constexpr const char* mapPlaceholder = "Choose Map To Play...";
 constexpr int32_t maxListedMaps = 9999;
 constexpr const char* helpPage = "help/index.htm";
 
-// Entries 1 .. mapCount in file order; a list that runs out of names repeats
-// the last one it gave.
+// Entries 1 .. mapCount in file order; a list that runs out of names
+// repeats the last one it gave.
 void fillMapList(FILE* list) {
     TokenReader reader = tokenReader(list);
     int32_t count = 0;
     // A count that cannot be read announces no map; the last game's count
     // must not stand for this list.
     if (!readInteger(reader, &count)) count = 0;
-    mapCount = count < maxListedMaps ? count : maxListedMaps;
+    programState.mapCount = count < maxListedMaps ? count : maxListedMaps;
     char name[mapNameCapacity] = "";
-    for (int entry = 1; entry <= mapCount; ++entry) {
+    for (int entry = 1; entry <= programState.mapCount; ++entry) {
         char next[mapNameCapacity];
         if (readName(reader, next, sizeof next)) std::memcpy(name, next, sizeof name);
         platDialogListAdd(idMapList, name);
@@ -48,14 +46,14 @@ void initStartDialog() {
     }
 
     // A number the file does not give leaves its box as the game has it now.
-    SettingsNumbers numbers = {game.fullscreen, skillChoice, game.musicEnabled, game.soundEnabled};
+    SettingsNumbers numbers = {game.fullscreen, programState.skillChoice, game.musicEnabled, game.soundEnabled};
     readSettingsNumbers(settings, &numbers);
-    skillChoice = numbers.skillChoice;
+    programState.skillChoice = numbers.skillChoice;
 
     if (numbers.fullscreen != 0) platDialogCheck(idFullscreen, true);
-    if (skillChoice == 0 || skillChoice == 1) {
-        platDialogCheck(idTrainee, skillChoice == 0);
-        platDialogCheck(idExpert, skillChoice == 1);
+    if (programState.skillChoice == 0 || programState.skillChoice == 1) {
+        platDialogCheck(idTrainee, programState.skillChoice == 0);
+        platDialogCheck(idExpert, programState.skillChoice == 1);
     }
     if (numbers.music != 0) platDialogCheck(idMusic, true);
     if (numbers.sound != 0) platDialogCheck(idSound, true);
@@ -76,17 +74,17 @@ void startPressed() {
     if (trainee) game.skillLevel = 1;
     else if (expert) game.skillLevel = 2;
     game.fullscreen = platDialogIsChecked(idFullscreen) ? 1 : 0;
-    if (trainee) skillChoice = 0;
-    else if (expert) skillChoice = 1;
+    if (trainee) programState.skillChoice = 0;
+    else if (expert) programState.skillChoice = 1;
     game.musicEnabled = platDialogIsChecked(idMusic) ? 1 : 0;
     game.soundEnabled = platDialogIsChecked(idSound) ? 1 : 0;
     game.mapNumber = platDialogListSelection(idMapList);
 
-    if (game.mapNumber < 1 || game.mapNumber > mapCount) {
+    if (game.mapNumber < 1 || game.mapNumber > programState.mapCount) {
         platMessageBox("Select a valid Map first!", "Error", PlatButtons::ok, PlatIcon::information);
         return;
     }
-    writeSettingsNumbers({game.fullscreen, skillChoice, game.musicEnabled, game.soundEnabled});
+    writeSettingsNumbers({game.fullscreen, programState.skillChoice, game.musicEnabled, game.soundEnabled});
     platDialogEnd(1);
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // level_branch.h -- a level played headless from a saved moment: the whole
 // play state kept aside, put back, and played on to a certain outcome.
-// Writes `game`, the shell's play values and the click position.
+// Writes `game`, `programState` and `levelState`.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +10,14 @@
 
 #include "level/game_state.h"
 
-// Everything the outcome of a level depends on, at a pass boundary.
+// Everything the outcome of a level depends on, at a pass boundary: the
+// clock and a copy of every play-state record, the Wibbos included.
 struct PlayMoment {
     double now = 0;
     std::unique_ptr<GameState> state;
     std::vector<Wibbo> wibbos;
-    bool levelDone = false;
-    float lastCountdownTick = 0, lastArrowStep = 0, lastFpsSample = 0;
-    bool arrowGrowing = false;
-    int frameCount = 0;
+    ProgramState program;
+    LevelState level;
 };
 
 enum class Outcome { won, lost };
