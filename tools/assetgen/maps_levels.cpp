@@ -13,12 +13,14 @@ struct Stock {
     int builder[2], blocker[2], tunneler[2], bomber[2], digger[2], floater[2], climber[2];
 };
 
-// 1: a ledge 20 rows up; one builder, started far enough from its face.
+// 1: a ledge 12 rows up; one builder. The stair rises 30 rows, so it clears
+// the ledge from anywhere between 60 and 20 columns before its face: too
+// close and the builder bumps into the face, too far and it ends short.
 void shapeFirstSteps(MapCanvas& c) {
     fillRect(c, matEarth, 0, 400, 399, 479);
-    fillRect(c, matEarth, 400, 380, 639, 479);
+    fillRect(c, matEarth, 400, 388, 639, 479);
     fillRaggedTop(c, matRock, 0, 29, 250, 399, 12, 11);
-    fillRaggedTop(c, matRock, 615, 639, 300, 379, 10, 12);
+    fillRaggedTop(c, matRock, 615, 639, 300, 387, 10, 12);
     fillBlob(c, matRock, 470, 170, 60, 18, 13);
     fillRect(c, matEarth, 420, 150, 520, 165);
 }
@@ -33,13 +35,14 @@ void shapeTurnBack(MapCanvas& c) {
     fillPolygon(c, matRock, {{40, 346}, {110, 346}, {90, 479}, {55, 479}});
 }
 
-// 3: two rock walls reaching the cave roof; a tunnel through each.
+// 3: two thin rock walls reaching the cave roof; a tunnel through each. A
+// run cuts 30 columns, so a wall 6 thick is cut from 25 columns before it.
 void shapeRockTunnel(MapCanvas& c) {
     fillRaggedBottom(c, matRock, 0, 639, 0, 100, 14, 31);
     fillRect(c, matRock, 0, 380, 639, 479);
     fillRect(c, matRock, 0, 0, 24, 379);
-    fillRect(c, matRock, 240, 60, 255, 379);
-    fillRect(c, matRock, 420, 60, 437, 379);
+    fillRect(c, matRock, 240, 60, 245, 379);
+    fillRect(c, matRock, 420, 60, 425, 379);
     fillRect(c, matRock, 615, 0, 639, 379);
     for (int i = 0; i < 9; ++i) {
         int x = 40 + i * 70 + static_cast<int>(hashNoise(i, 3, 32) * 30);
@@ -267,7 +270,7 @@ const std::vector<LevelDesign> designs = [] {
     std::vector<LevelDesign> list;
     list.push_back(level("First_Steps", backdropDay, 240, 150, 10, 7,
                          75, 362, 2, 565, 350, 605, 390, 75, 318,
-                         {{4, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
+                         {{3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
     list.push_back(level("Turn_Back", backdropSunset, 150, 100, 20, 14,
                          300, 262, 2, 45, 270, 95, 310, 300, 218,
                          {{0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTurnBack));
@@ -285,7 +288,7 @@ const std::vector<LevelDesign> designs = [] {
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 6}}, shapeOverTheTop));
     list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10,
                          160, 215, 2, 430, 265, 480, 300, 160, 172,
-                         {{0, 0}, {0, 0}, {0, 0}, {4, 2}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
+                         {{0, 0}, {0, 0}, {0, 0}, {4, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
     list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 12,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));

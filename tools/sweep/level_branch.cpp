@@ -116,11 +116,10 @@ bool OutcomeWatch::decided(double now, Outcome* outcome) {
         seen.clear();
         return false;
     }
-    if (std::find(seen.begin(), seen.end(), signature) != seen.end()) {
+    if (!seen.insert(signature).second) {
         *outcome = Outcome::lost;
         return true;
     }
-    seen.push_back(signature);
     return false;
 }
 
@@ -153,4 +152,13 @@ void clickAt(int x, int y) {
     handleLeftClick();
 }
 
-void clickPanel(int skill) { clickAt(201 + 50 * (skill - 1) + 20, 40); }
+void clickPanel(int skill) { clickAt(201 + 50 * (skill - 1) + 20, panelClickY); }
+
+int32_t wibboUnderClick(int x, int y) {
+    for (int32_t i = 0; i < game.wibboTotal; ++i)
+        if (game.wibbos[i].active && inBox(game.wibbos[i], x, y)) return i;
+    return -1;
+}
+
+// The panel's last area, 42 columns wide from x = 551, rows 7 to 72.
+bool isNukeClick(int x, int y) { return y >= 7 && y <= 72 && x >= 551 && x < 551 + 42; }

@@ -1,5 +1,4 @@
-// case_blind_files.cpp -- case-blind lookup, platOpenFile and the replace
-// step for POSIX.
+// case_blind_files.cpp -- case-blind lookup and the replace step for POSIX.
 #include "platform/common/case_blind_files.h"
 
 #include <dirent.h>
@@ -65,14 +64,6 @@ bool resolveCaseBlind(const char* path, bool lastMayBeNew, std::string* resolved
     }
     *resolved = result.empty() ? "." : result;
     return true;
-}
-
-FILE* platOpenFile(const char* path, const char* mode) {
-    if (!path || !mode) return nullptr;
-    bool creates = std::strchr(mode, 'w') || std::strchr(mode, 'a');
-    std::string resolved;
-    if (!resolveCaseBlind(path, creates, &resolved)) return nullptr;
-    return std::fopen(resolved.c_str(), mode);
 }
 
 bool replaceFileCaseBlind(const char* from, const char* to) {
