@@ -30,6 +30,31 @@ ControlView* viewOf(int id) {
     return index < 0 ? nullptr : &openDialog->views[static_cast<size_t>(index)];
 }
 
+// The focused list's keys: the arrows, the page keys, Home and End, and a
+// typed letter or digit, which goes to the next entry that begins with it.
+void handleListKey(int index, const SDL_Keysym& key) {
+    SDL_Keycode sym = key.sym;
+    const ControlView& list = openDialog->views[static_cast<size_t>(index)];
+    int count = static_cast<int>(list.entries.size());
+    DialogListKey listKey;
+    switch (sym) {
+    case SDLK_UP: listKey = DialogListKey::up; break;
+    case SDLK_DOWN: listKey = DialogListKey::down; break;
+    case SDLK_PAGEUP: listKey = DialogListKey::pageUp; break;
+    case SDLK_PAGEDOWN: listKey = DialogListKey::pageDown; break;
+    case SDLK_HOME: listKey = DialogListKey::home; break;
+    case SDLK_END: listKey = DialogListKey::end; break;
+    default:
+        // Letter keys come lower case, whatever the shift; with Ctrl or Alt
+        // they are no typing.
+        if (key.mod & (KMOD_CTRL | KMOD_ALT)) return;
+        if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9))
+            selectListEntry(index, dialogListTypedTarget(list.entries, list.selection, static_cast<char>(sym)));
+        return;
+    }
+    selectListEntry(index, dialogListKeyTarget(listKey, list.selection, count, list.visibleRows));
+}
+
 void handleKey(const SDL_KeyboardEvent& key) {
     DialogModel& model = openDialog->model;
     switch (key.keysym.sym) {
@@ -46,12 +71,9 @@ void handleKey(const SDL_KeyboardEvent& key) {
     case SDLK_SPACE:
         if (!key.repeat) dialogSpace(&model);
         break;
-    case SDLK_UP:
-    case SDLK_DOWN:
-        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
-            moveListSelection(model.focus, key.keysym.sym == SDLK_UP ? -1 : 1);
-        break;
     default:
+        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
+            handleListKey(model.focus, key.keysym);
         break;
     }
 }
