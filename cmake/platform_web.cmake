@@ -81,7 +81,7 @@ foreach(library ${WIBBOS_WEB_JS_LIBRARIES})
 endforeach()
 
 add_executable(wibbos ${WIBBOS_WEB_DIR}/web_main.cpp)
-target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_web)
+target_link_libraries(wibbos PRIVATE wibbos_game wibbos_render wibbos_platform_web)
 add_dependencies(wibbos web_stage)
 set_target_properties(wibbos PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_WEB_SITE}
