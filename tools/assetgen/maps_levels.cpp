@@ -199,15 +199,18 @@ void shapeDigAndBridge(MapCanvas& c) {
     fillRect(c, matRock, 390, 226, 614, 479);
 }
 
-// 16: a floor thicker than one dig over a low crawlway with the exit.
+// 16: a floor 34 rows thick over a low crawlway with the exit. One digger's
+// run opens 33 rows, so the last needs a second dig or a bomb, in either
+// order, in the same shaft; wherever the shaft stands over the crawlway, the
+// Wibbos find the exit. Walkers that are not stopped walk off into the pit.
 void shapeThickFloor(MapCanvas& c) {
     sideWalls(c, 161);
-    fillRect(c, matEarth, 60, 300, 420, 337);
-    fillRect(c, matRock, 60, 348, 420, 479);
-    fillRect(c, matRock, 60, 338, 90, 347);
-    fillRect(c, matRock, 410, 338, 420, 347);
+    fillRect(c, matEarth, 60, 300, 430, 333);
+    fillRect(c, matRock, 60, 346, 430, 479);
+    fillRect(c, matRock, 60, 334, 149, 345);
+    fillRect(c, matRock, 421, 334, 430, 345);
     pitFloor(c, 25, 59, 162);
-    pitFloor(c, 421, 614, 163);
+    pitFloor(c, 431, 614, 163);
 }
 
 // 17: a rock wall, then a floor over the exit hall: tunnel, then dig, with
@@ -314,8 +317,8 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10,
                          250, 160, 2, 540, 200, 590, 228, 250, 120,
                          {{2, 1}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeDigAndBridge));
-    list.push_back(level("Thick_Floor", backdropDay, 160, 80, 14, 11,
-                         120, 262, 2, 340, 338, 400, 348, 120, 222,
+    list.push_back(level("Thick_Floor", backdropDay, 160, 100, 14, 11,
+                         120, 262, 2, 340, 334, 400, 346, 120, 222,
                          {{0, 0}, {0, 0}, {0, 0}, {1, 1}, {2, 1}, {0, 0}, {0, 0}}, shapeThickFloor));
     list.push_back(level("Tunnel_Down", backdropSunset, 200, 80, 14, 10,
                          100, 262, 2, 380, 320, 430, 349, 100, 222,
@@ -339,7 +342,7 @@ const std::vector<LevelDesign> designs = [] {
     hall(11, 136, 200, 600, 224);
     hall(14, 60, 304, 170, 339);
     hall(15, 71, 210, 614, 245);
-    hall(16, 60, 338, 420, 347);
+    hall(16, 150, 334, 420, 345);
     hall(17, 300, 327, 450, 347);
     hall(18, 300, 300, 614, 371);
     hall(19, 320, 375, 390, 394);
