@@ -112,4 +112,6 @@ add_custom_target(archive
   COMMAND ${WIBBOS_ARCHIVE_COMMAND}
   COMMENT "Packing ${WIBBOS_ARCHIVE_NAME}.tar.gz")
 
-add_subdirectory(tests/package)
+if(WIBBOS_TESTS)
+  add_subdirectory(tests/package)
+endif()

@@ -1,5 +1,6 @@
 // click_windows.cpp -- the window check of a plan: every click moved alone
-// in steps of 100 ms up to 3 s either way, re-aimed at its Wibbo.
+// in steps of 100 ms up to 3 s either way, with all clicks aimed at their
+// Wibbos as a player aims them.
 #include "click_windows.h"
 
 #include <algorithm>
@@ -34,9 +35,10 @@ void dispatch(const ReplayEvent& event) {
     }
 }
 
-// The moved click: the same skill to the same Wibbo where it now stands; no
-// click at all when that Wibbo is not on the field or hidden behind others.
-void dispatchMoved(const PlanClick& click) {
+// The click as a player aims it: the same skill to the same Wibbo where it
+// now stands; no click at all when that Wibbo is not on the field or hidden
+// behind others.
+void dispatchAimed(const PlanClick& click) {
     if (click.wibbo < 0) {
         clickAt(nukeClickX, panelClickY);
         return;
@@ -50,35 +52,59 @@ void dispatchMoved(const PlanClick& click) {
     game.selectedSkill = selected;
 }
 
-// Plays the plan with click `moved` (if any) taken `shiftMs` from its time.
-// With `found`, notes the clicks of the plan as they land.
-Outcome playPlan(const PlayMoment& start, const std::vector<ReplayEvent>& plan, const PlanClick* moved,
-                 double shiftMs, std::vector<PlanClick>* found) {
+// Plays the plan as it was written, noting its clicks as they land.
+Outcome playWritten(const PlayMoment& start, const std::vector<ReplayEvent>& plan, std::vector<PlanClick>* found) {
     restoreMoment(start);
-    double movedMs = moved ? std::max(0.0, moved->ms + shiftMs) : 0;
-    bool movedDone = moved == nullptr;
     std::size_t next = 0;
     return playToOutcome(start.now, frameMs, [&](double now) {
-        while (true) {
-            bool planDue = next < plan.size() && plan[next].ms <= now;
-            // The moved click comes after the plan's own clicks of its time.
-            if (!movedDone && movedMs <= now && !(planDue && plan[next].ms <= movedMs)) {
-                dispatchMoved(*moved);
-                movedDone = true;
-                continue;
-            }
-            if (!planDue) break;
+        for (; next < plan.size() && plan[next].ms <= now; ++next) {
             const ReplayEvent& event = plan[next];
-            if (!moved || next != moved->event) {
-                if (found && event.kind == ReplayKind::leftClick) {
-                    int32_t hit = wibboUnderClick(static_cast<int>(event.x), static_cast<int>(event.y));
-                    if (hit >= 0) found->push_back(PlanClick{next, event.ms, hit, game.selectedSkill});
-                    else if (isNukeClick(static_cast<int>(event.x), static_cast<int>(event.y)))
-                        found->push_back(PlanClick{next, event.ms, -1, 8});
-                }
-                dispatch(event);
+            if (event.kind == ReplayKind::leftClick) {
+                int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
+                int32_t hit = wibboUnderClick(x, y);
+                if (hit >= 0) found->push_back(PlanClick{next, event.ms, hit, game.selectedSkill});
+                else if (isNukeClick(x, y)) found->push_back(PlanClick{next, event.ms, -1, 8});
             }
-            ++next;
+            dispatch(event);
+        }
+    });
+}
+
+// One entry of a re-aimed plan: a line of the plan as written, or a click
+// aimed at its Wibbo.
+struct Step {
+    double ms;
+    const ReplayEvent* event;
+    const PlanClick* click;
+};
+
+// Plays the plan as a player would: every click aimed at the Wibbo it hit,
+// the other lines as written, and click `moved` (if any) shiftMs from its
+// time, after whatever else comes at its new time.
+Outcome playAimed(const PlayMoment& start, const std::vector<ReplayEvent>& plan, const std::vector<PlanClick>& clicks,
+                  long moved, double shiftMs) {
+    std::vector<Step> steps;
+    std::size_t c = 0;
+    for (std::size_t e = 0; e < plan.size(); ++e) {
+        if (c < clicks.size() && clicks[c].event == e) {
+            if (static_cast<long>(c) != moved) steps.push_back(Step{plan[e].ms, nullptr, &clicks[c]});
+            ++c;
+        } else {
+            steps.push_back(Step{plan[e].ms, &plan[e], nullptr});
+        }
+    }
+    if (moved >= 0) {
+        const PlanClick& click = clicks[static_cast<std::size_t>(moved)];
+        double ms = std::max(0.0, click.ms + shiftMs);
+        auto at = std::upper_bound(steps.begin(), steps.end(), ms, [](double t, const Step& s) { return t < s.ms; });
+        steps.insert(at, Step{ms, nullptr, &click});
+    }
+    restoreMoment(start);
+    std::size_t next = 0;
+    return playToOutcome(start.now, frameMs, [&](double now) {
+        for (; next < steps.size() && steps[next].ms <= now; ++next) {
+            if (steps[next].event) dispatch(*steps[next].event);
+            else dispatchAimed(*steps[next].click);
         }
     });
 }
@@ -87,8 +113,12 @@ Outcome playPlan(const PlayMoment& start, const std::vector<ReplayEvent>& plan, 
 bool checkClickWindows(const PlayMoment& start, const std::vector<ReplayEvent>& plan, int workers, int map,
                        int skill) {
     std::vector<PlanClick> clicks;
-    if (playPlan(start, plan, nullptr, 0, &clicks) != Outcome::won) {
+    if (playWritten(start, plan, &clicks) != Outcome::won) {
         std::printf("map %d skill %d: the plan itself does not win\n", map, skill);
+        return false;
+    }
+    if (playAimed(start, plan, clicks, -1, 0) != Outcome::won) {
+        std::printf("map %d skill %d: the plan does not win with its clicks aimed at their Wibbos\n", map, skill);
         return false;
     }
     // Branch b moves click b / (2 * shiftSteps) by one of the shifts.
@@ -99,8 +129,7 @@ bool checkClickWindows(const PlayMoment& start, const std::vector<ReplayEvent>& 
     };
     long count = static_cast<long>(clicks.size()) * 2 * shiftSteps;
     std::vector<int> won = runBranches(count, workers, [&](long b) {
-        const PlanClick& click = clicks[static_cast<std::size_t>(b / (2 * shiftSteps))];
-        return playPlan(start, plan, &click, shiftOf(b), nullptr) == Outcome::won ? 1 : 0;
+        return playAimed(start, plan, clicks, b / (2 * shiftSteps), shiftOf(b)) == Outcome::won ? 1 : 0;
     });
 
     bool fair = true;

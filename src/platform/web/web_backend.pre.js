@@ -28,8 +28,19 @@ var wibbosPage = (function () {
     }
     return new Promise((resolve) => { waker = resolve; });
   };
+  // Each frame the browser gave: its time and the game's own work in it,
+  // from the wake at the frame to the next swap (bench/web/run_web_bench.py).
+  page.frameWork = [];
+  let frameWoken = -1;
+  let frameTime = 0;
   page.waitForFrame = function () {
-    return new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    if (frameWoken >= 0 && page.frameWork.length < 100000)
+      page.frameWork.push([frameTime, performance.now() - frameWoken]);
+    return new Promise((resolve) => requestAnimationFrame((time) => {
+      frameTime = time;
+      frameWoken = performance.now();
+      resolve();
+    }));
   };
   // One turn of the browser's event loop, without the 4 ms that nested
   // timeouts are held back by.
