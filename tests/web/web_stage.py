@@ -70,9 +70,9 @@ def choose_solution(runner, game, solutions):
         if line.startswith("result: won") and m:
             timed.append((int(m.group(1)), replay, level, skill, line))
     for end_ms, replay, level, skill, line in sorted(timed):
-        if all(runner_result(runner, game, replay, shift)[2].startswith("result: won") for shift in (-40, 40, 90)):
+        if all(runner_result(runner, game, replay, shift)[2].startswith("result: won") for shift in (-50, 50, 100, 200)):
             return replay, level, skill, line, end_ms
-    raise Failure("no shipped solution wins with its clicks 40 ms early or up to 90 ms late")
+    raise Failure("no shipped solution wins with its clicks 50 ms early or up to 200 ms late")
 
 
 def read_replay(path):

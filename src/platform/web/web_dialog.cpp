@@ -1,5 +1,5 @@
 // web_dialog.cpp -- modal dialogs from templates in the browser: each control
-// becomes a real HTML control (web_dialog.js) at its template rectangle, laid
+// becomes a real HTML control (web_dialog.pre.js) at its template rectangle, laid
 // out at 1.5 x 1.625 pixels per dialog unit like the desktop dialogs; the
 // modal loop waits (webWaitForWake) for the player's next act, hands it to the
 // shared dialog rules, shows what the rules changed and passes the waiting
