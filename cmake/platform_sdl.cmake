@@ -36,5 +36,5 @@ add_custom_target(dialog_font ALL DEPENDS ${WIBBOS_DIALOG_FONT})
 
 add_executable(wibbos src/platform/sdl/sdl_main.cpp)
 add_dependencies(wibbos dialog_font)
-target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_sdl)
+target_link_libraries(wibbos PRIVATE wibbos_game wibbos_render wibbos_platform_sdl)
 set_target_properties(wibbos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_GAME_DIR})
