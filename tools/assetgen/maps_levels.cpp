@@ -107,8 +107,9 @@ void shapeBlastThrough(MapCanvas& c) {
     fillRect(c, matRock, 260, 341, 339, 429);
 }
 
-// 8: a fatal gap two stairs wide; hold the crowd back, bridge the gap, then
-// blow the holder away.
+// 8: a fatal gap two stairs wide; hold the crowd back while the bridge gets
+// ahead of it: a blocker whose fuse was lit first holds for the rest of its
+// five seconds, long enough to send the crowd the long way round.
 void shapeHoldAndBuild(MapCanvas& c) {
     sideWalls(c, 81);
     fillRect(c, matEarth, 25, 300, 320, 479);
@@ -304,7 +305,7 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10,
                          160, 215, 2, 430, 265, 480, 300, 160, 172,
                          {{0, 0}, {0, 0}, {0, 0}, {4, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
-    list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 12,
+    list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 13,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
     list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10,
