@@ -323,7 +323,17 @@ class Stage:
         b.key(Keys.SPACE)   # Music
         b.shift_tab(2)
         b.key(Keys.SPACE)   # Fullscreen
-        b.key(Keys.TAB, Keys.TAB, Keys.TAB, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_UP)
+        b.key(Keys.TAB, Keys.TAB, Keys.TAB)
+        entries = b.dialog("Wibbos ")["entries"]
+        # The list's keys: End, Home, a page (one row less than the four it
+        # shows), a typed letter to the next entry that begins with it.
+        for keys, want in [((Keys.END,), len(entries) - 1), ((Keys.HOME,), 0), ((Keys.PAGE_DOWN,), 3),
+                           ((entries[2][0].lower(),), next(i for i in list(range(4, len(entries))) + list(range(4))
+                                                             if entries[i][0].lower() == entries[2][0].lower()))]:
+            b.key(*keys)
+            got = b.dialog("Wibbos ")["selected"]
+            expect(got == want, "%r chose entry %d, expected %d" % (keys, got, want))
+        b.key(Keys.HOME, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_UP)
         d = b.dialog("Wibbos ")
         expect(sorted(d["checked"]) == ["Sound", "Trainee"] and d["selected"] == 1, "the keys left %s" % d)
         b.key(Keys.RETURN)
