@@ -213,14 +213,16 @@ void shapeThickFloor(MapCanvas& c) {
     pitFloor(c, 431, 614, 163);
 }
 
-// 17: a rock wall, then a floor over the exit hall: tunnel, then dig, with
-// a fatal drop waiting for whoever walks on.
+// 17: a thin rock wall, then a floor over the exit hall, with a fatal drop
+// waiting for whoever walks on. The Wibbos walk to and fro between the side
+// wall and the rock wall until a tunnel, from up to 25 columns before the
+// wall, lets them on; then a dig anywhere over the hall opens it. A tunnel
+// started further back only scratches the floor.
 void shapeTunnelDown(MapCanvas& c) {
     sideWalls(c, 171);
-    fillRect(c, matEarth, 60, 300, 450, 326);
-    fillRect(c, matRock, 180, 100, 205, 299);
-    fillRect(c, matRock, 60, 327, 300, 479);
-    pitFloor(c, 25, 59, 173);
+    fillRect(c, matEarth, 25, 300, 450, 326);
+    fillRect(c, matRock, 180, 100, 183, 299);
+    fillRect(c, matRock, 25, 327, 300, 479);
     fillRect(c, matRock, 300, 348, 450, 479);
     fillRaggedTop(c, matRock, 451, 614, 464, 479, 4, 172);
 }
