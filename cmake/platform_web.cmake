@@ -129,3 +129,20 @@ add_custom_command(OUTPUT ${WIBBOS_WEB_ZIP}
   COMMENT "Packing Wibbos-${PROJECT_VERSION}-web.zip"
   VERBATIM)
 add_custom_target(web_zip ALL DEPENDS ${WIBBOS_WEB_ZIP})
+
+# The GL layer's tests, under Node against a recording WebGL (the pages
+# themselves are tested in Chromium, tests/web):
+#   ctest --test-dir build-web
+if(WIBBOS_TESTS AND EXISTS /usr/src/googletest)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  include(${CMAKE_SOURCE_DIR}/cmake/cross_googletest.cmake)
+  add_executable(wibbos_web_gl_tests
+    ${CMAKE_SOURCE_DIR}/tests/platform/web_gl_layer_test.cpp ${CMAKE_SOURCE_DIR}/tests/platform/web_gl_recorder.cpp
+    ${WIBBOS_WEB_DIR}/web_gl.cpp ${WIBBOS_WEB_DIR}/web_gl_lists.cpp ${WIBBOS_WEB_DIR}/web_glu.cpp)
+  target_include_directories(wibbos_web_gl_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(wibbos_web_gl_tests PRIVATE GTest::gtest GTest::gtest_main)
+  # One file: the Node of Debian 13 would fetch() a separate .wasm by its path and fail.
+  target_link_options(wibbos_web_gl_tests PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+  find_program(WIBBOS_NODE node REQUIRED)
+  add_test(NAME web.gl_layer COMMAND ${WIBBOS_NODE} $<TARGET_FILE:wibbos_web_gl_tests>)
+endif()
