@@ -243,13 +243,18 @@ void shapeBuildAndBlast(MapCanvas& c) {
     pitFloor(c, 25, 59, 183);
 }
 
-// 19: a rock block too high to step onto, with a hall inside it and a fatal
-// drop beyond it; build up onto it, then dig down into the hall.
+// 19: a rock block 32 rows up with a hall inside it and a fatal drop beyond
+// it, and before it a platform 16 rows up; the Wibbos walk to and fro
+// between the side wall and the platform. One stair from about 30 to 60
+// columns before the platform lands on it, a second from as far before the
+// block lands on the block, and a digger anywhere over the hall opens it.
+// A stair started too close to a face is stopped short and does no harm.
 void shapeOverAndIn(MapCanvas& c) {
     sideWalls(c, 191);
     fillRect(c, matEarth, 25, 400, 400, 479);
-    fillRect(c, matRock, 300, 350, 400, 399);
-    clearRect(c, 320, 375, 390, 394);
+    fillRect(c, matRock, 210, 384, 299, 399);
+    fillRect(c, matRock, 300, 368, 400, 399);
+    clearRect(c, 320, 378, 390, 394);
     fillRect(c, matEarth, 401, 460, 614, 479);
 }
 
@@ -318,7 +323,7 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Tunnel_And_Bridge", backdropDay, 200, 90, 14, 10,
                          100, 340, 2, 540, 316, 580, 358, 100, 300,
                          {{2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTunnelAndBridge));
-    list.push_back(level("Short_Fuse", backdropFactory, 180, 70, 12, 9,
+    list.push_back(level("Short_Fuse", backdropFactory, 180, 60, 12, 9,
                          250, 262, 2, 65, 300, 100, 342, 250, 222,
                          {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10,
@@ -333,8 +338,8 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Build_And_Blast", backdropNight, 200, 100, 14, 10,
                          160, 362, 2, 540, 349, 590, 390, 160, 322,
                          {{2, 1}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBuildAndBlast));
-    list.push_back(level("Over_And_In", backdropDay, 200, 80, 14, 10,
-                         120, 362, 2, 340, 380, 380, 396, 120, 322,
+    list.push_back(level("Over_And_In", backdropDay, 200, 100, 14, 10,
+                         120, 362, 2, 340, 370, 380, 396, 120, 322,
                          {{3, 2}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeOverAndIn));
     list.push_back(level("Long_Way_Home", backdropSunset, 240, 150, 16, 12,
                          100, 262, 2, 540, 220, 580, 262, 100, 222,
@@ -352,7 +357,7 @@ const std::vector<LevelDesign> designs = [] {
     hall(16, 150, 334, 420, 345);
     hall(17, 300, 327, 450, 347);
     hall(18, 509, 300, 614, 388);
-    hall(19, 320, 375, 390, 394);
+    hall(19, 320, 378, 390, 394);
     return list;
 }();
 
