@@ -42,11 +42,15 @@ wibbos_release_packages() {
   if wibbos_offered wine64; then echo wine64; fi
 }
 
-# The packages of the list not installed yet, one a line.
+# The packages of the list not installed yet, one a line (one question to
+# dpkg for all of them).
 wibbos_missing() {
-  local p
+  [ $# -gt 0 ] || return 0
+  local installed p
+  installed=$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null |
+              awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }' || true)
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep "install ok installed" >/dev/null || echo "$p"
+    grep -qxF "$p" <<<"$installed" || echo "$p"
   done
 }
 
