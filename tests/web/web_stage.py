@@ -21,6 +21,7 @@ from browser import Browser, Failure, Keys, Site, rgb_pixels, units_x, units_y  
 # The start dialog's controls (dialog units) and their template indexes.
 START = (76, 200, 60, 20)
 EXIT = (7, 224, 50, 14)
+HELP = (157, 224, 50, 14)
 FULLSCREEN = (20, 170, 48, 10)
 MUSIC = (140, 170, 35, 10)
 EXPERT = (125, 93, 36, 10)
@@ -154,6 +155,20 @@ class Stage:
         expect(b.read_file("Data/wibbos.ini") == b"0\n0\n1\n1\n", "the settings did not survive the reload")
         expect(b.read_file("Data/log.txt") == native + b"Timer Initialized successfully\r\n",
                "the log did not survive the reload: %r" % b.read_file("Data/log.txt"))
+
+        # Help opens the help page beside the game; the dialog stays.
+        game_tab = b.driver.current_window_handle
+        b.click_control(d, *HELP)
+        opened = b.wait_for("the help page", lambda: [h for h in b.driver.window_handles if h != game_tab], 10)
+        b.driver.switch_to.window(opened[0])
+        b.wait_for("the help page to load", lambda: b.js("return document.readyState") == "complete", 10)
+        url, title = b.driver.current_url, b.driver.title
+        b.driver.close()
+        b.driver.switch_to.window(game_tab)
+        expect(url.startswith(b.site.url) and url.endswith("help/index.htm") and title,
+               "Help opened %s (%r)" % (url, title))
+        d = b.dialog("Wibbos ")
+        expect(d is not None, "the start dialog went away with Help")
         self.exit_program(d)
 
     # A whole game: the start dialog, a level won by a shipped solution's
@@ -323,7 +338,17 @@ class Stage:
         b.key(Keys.SPACE)   # Music
         b.shift_tab(2)
         b.key(Keys.SPACE)   # Fullscreen
-        b.key(Keys.TAB, Keys.TAB, Keys.TAB, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_UP)
+        b.key(Keys.TAB, Keys.TAB, Keys.TAB)
+        entries = b.dialog("Wibbos ")["entries"]
+        # The list's keys: End, Home, a page (one row less than the four it
+        # shows), a typed letter to the next entry that begins with it.
+        for keys, want in [((Keys.END,), len(entries) - 1), ((Keys.HOME,), 0), ((Keys.PAGE_DOWN,), 3),
+                           ((entries[2][0].lower(),), next(i for i in list(range(4, len(entries))) + list(range(4))
+                                                             if entries[i][0].lower() == entries[2][0].lower()))]:
+            b.key(*keys)
+            got = b.dialog("Wibbos ")["selected"]
+            expect(got == want, "%r chose entry %d, expected %d" % (keys, got, want))
+        b.key(Keys.HOME, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_UP)
         d = b.dialog("Wibbos ")
         expect(sorted(d["checked"]) == ["Sound", "Trainee"] and d["selected"] == 1, "the keys left %s" % d)
         b.key(Keys.RETURN)
