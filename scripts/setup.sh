@@ -13,11 +13,12 @@ wibbos_play_packages=(
   libfreetype-dev fonts-dejavu-core libvorbis-dev zlib1g-dev libx11-dev
   xdg-utils
 )
-# What ./test adds: the test and benchmark libraries, the private X display
-# and its tools, the package checks, clang for fuzzing, the Windows cross
-# build and Wine, and the browser build with a headless browser.
+# What ./test adds: the test and benchmark libraries (with the JSON reader of
+# the runner's tests), the private X display and its tools, the package
+# checks, clang for fuzzing, the Windows cross build and Wine, and the
+# browser build with a headless browser.
 wibbos_test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool imagemagick x11-utils xauth
   clang
   dpkg-dev fakeroot file lintian desktop-file-utils appstream

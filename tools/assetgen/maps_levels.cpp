@@ -188,17 +188,19 @@ void shapeShortFuse(MapCanvas& c) {
     fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 142);
 }
 
-// 15: a thin floor over a gallery with a fatal gap; dig down left of the
-// gap, then bridge it.
+// 15: a thin floor over a gallery with a fatal gap 30 wide before a floor 16
+// rows up; dig down anywhere, then bridge the gap with a stair from its last
+// 26 columns. In the gallery the Wibbos walk to and fro until the stair is
+// there; on the floor above, whoever walks back walks into the pit.
 void shapeDigAndBridge(MapCanvas& c) {
     sideWalls(c, 151);
     fillRect(c, matEarth, 60, 200, 339, 209);
     fillRect(c, matRock, 340, 140, 614, 215);
     fillRect(c, matRock, 60, 210, 70, 479);
-    fillRect(c, matRock, 71, 246, 349, 479);
+    fillRect(c, matRock, 71, 246, 359, 479);
     pitFloor(c, 25, 59, 153);
-    fillRaggedTop(c, matRock, 350, 389, 462, 479, 4, 152);
-    fillRect(c, matRock, 390, 226, 614, 479);
+    fillRaggedTop(c, matRock, 360, 389, 462, 479, 4, 152);
+    fillRect(c, matRock, 390, 230, 614, 479);
 }
 
 // 16: a floor 34 rows thick over a low crawlway with the exit. One digger's
@@ -331,7 +333,7 @@ const std::vector<LevelDesign> designs = [] {
                          250, 262, 2, 65, 300, 100, 342, 250, 222,
                          {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10,
-                         250, 160, 2, 540, 200, 590, 228, 250, 120,
+                         250, 160, 2, 540, 214, 590, 231, 250, 120,
                          {{2, 1}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeDigAndBridge));
     list.push_back(level("Thick_Floor", backdropDay, 160, 100, 14, 11,
                          120, 262, 2, 340, 334, 400, 346, 120, 222,
