@@ -111,7 +111,12 @@ wibbos_build() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   targets=("$@")
-  cmake -S "$wibbos_root" -B "$wibbos_root/$dir" "${options[@]}" >/dev/null || return 1
+  # A folder configured before reconfigures itself when a CMake file changed;
+  # asked for nothing new, it needs no configure of its own.
+  if [ ${#options[@]} -gt 0 ] || [ ! -f "$wibbos_root/$dir/CMakeCache.txt" ] ||
+     { [ ! -f "$wibbos_root/$dir/Makefile" ] && [ ! -f "$wibbos_root/$dir/build.ninja" ]; }; then
+    cmake -S "$wibbos_root" -B "$wibbos_root/$dir" "${options[@]}" >/dev/null || return 1
+  fi
   if [ ${#targets[@]} -gt 0 ]; then
     cmake --build "$wibbos_root/$dir" -j "$(nproc)" --target "${targets[@]}" || return 1
   else

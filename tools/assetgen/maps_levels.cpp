@@ -145,12 +145,14 @@ void shapeGrandTour(MapCanvas& c) {
 }
 
 // 11: an ice shelf over a low cavern; dig down where the cavern lies, then
-// tunnel through the rock that shuts the exit chamber off.
+// tunnel through the rock, 4 thick, that shuts the exit chamber off: from up
+// to 28 columns before it. In the cavern the Wibbos walk to and fro until
+// the way is open; on the shelf, whoever walks back walks into the pit.
 void shapeFrozenDepths(MapCanvas& c) {
     sideWalls(c, 111);
     fillRect(c, matIce, 120, 180, 439, 199);
     fillRect(c, matRock, 440, 120, 614, 479);
-    clearRect(c, 466, 200, 600, 224);
+    clearRect(c, 444, 200, 600, 224);
     fillRect(c, matRock, 120, 200, 135, 479);
     fillRect(c, matRock, 136, 225, 439, 479);
     pitFloor(c, 25, 119, 172);
