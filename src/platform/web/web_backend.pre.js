@@ -69,7 +69,6 @@ var wibbosPage = (function () {
     if (messages.length < messageLimit) messages.push(message);
   }
   page.takeMessage = function () { return messages.shift() || null; };
-  page.clearMessages = function () { messages.length = 0; };
 
   page.screen = function () { return document.getElementById('wibbos-screen'); };
   page.canvas = function () { return document.getElementById('canvas'); };
