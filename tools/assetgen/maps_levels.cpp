@@ -117,13 +117,17 @@ void shapeHoldAndBuild(MapCanvas& c) {
     fillRect(c, matEarth, 401, 258, 614, 479);
 }
 
-// 9: a fatal drop ahead and the exit on a ledge behind; turn the crowd, then
-// build up to the ledge from a Wibbo walking back.
+// 9: the crowd turns at a wall and walks back towards a fatal drop, under a
+// shelf 44 rows up with the exit. A Wibbo walking back builds up onto the
+// shelf, two runs from 90 to 119 columns before its end; the walkers that
+// overtake the builder fall off its stair, and a blocker before the drop
+// sends them round again.
 void shapeBackwardsStair(MapCanvas& c) {
     sideWalls(c, 91);
-    fillRect(c, matEarth, 25, 380, 400, 479);
-    fillRect(c, matRock, 25, 350, 150, 379);
-    fillRaggedTop(c, matRock, 401, 614, 464, 479, 4, 92);
+    fillRect(c, matEarth, 60, 380, 420, 479);
+    fillRect(c, matRock, 421, 100, 614, 479);
+    fillRect(c, matRock, 100, 344, 199, 349);
+    pitFloor(c, 25, 59, 92);
 }
 
 // 10: the grand tour, one Wibbo ahead of the crowd: tunnel through a thin
@@ -318,9 +322,9 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 13,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
-    list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10,
-                         200, 340, 2, 40, 310, 80, 352, 200, 300,
-                         {{2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
+    list.push_back(level("Backwards_Stair", backdropSunset, 200, 100, 14, 12,
+                         320, 340, 2, 120, 305, 180, 346, 320, 300,
+                         {{3, 2}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
     list.push_back(level("Grand_Tour", backdropSunset, 220, 100, 20, 15,
                          150, 205, 2, 530, 245, 580, 272, 150, 162,
                          {{3, 1}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
