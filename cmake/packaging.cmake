@@ -26,11 +26,16 @@ set(WIBBOS_ICON_DIR ${CMAKE_BINARY_DIR}/resources/hicolor)
 # The content is generated afresh for installing, into a folder no game ever
 # ran in: the game folder build/game gathers a settings file and a log as
 # soon as someone plays there, and those are the player's, not the package's.
-# The dialogs' font goes with it, as into the game folder.
+# The dialogs' font is a link to the copy of fonts-dejavu-core, which the
+# package depends on (the archive puts the font itself in its place).
+set(WIBBOS_FONT_IN_TREE share/games/wibbos/Data/Fonts/DejaVuSans.ttf)
+# Relative, as Debian wants links within /usr: from share/games/wibbos/Data/Fonts.
+set(WIBBOS_FONT_LINK ../../../../fonts/truetype/dejavu/DejaVuSans.ttf)
 add_custom_command(OUTPUT ${WIBBOS_PACKAGE_DIR}/content.list
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIBBOS_PACKAGE_CONTENT}
   COMMAND assetgen --out ${WIBBOS_PACKAGE_CONTENT}
-  COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_DIALOG_FONT_SOURCE} ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts/DejaVuSans.ttf
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts
+  COMMAND ${CMAKE_COMMAND} -E create_symlink ${WIBBOS_FONT_LINK} ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts/DejaVuSans.ttf
   COMMAND ${CMAKE_COMMAND} -DCONTENT=${WIBBOS_PACKAGE_CONTENT} -DLIST=${WIBBOS_PACKAGE_DIR}/content.list
           -P ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
   DEPENDS assetgen ${WIBBOS_DIALOG_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
@@ -84,12 +89,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WIBBOS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WIBBOS_HOMEPAGE}")
-# The libraries the programs link, as dpkg-shlibdeps finds them, and the one
-# the window layer opens only at run time: libGL, for the OpenGL context.
+# The libraries the programs link, as dpkg-shlibdeps finds them, the one
+# the window layer opens only at run time (libGL, for the OpenGL context)
+# and the dialogs' font.
 # The launcher needs only what every Debian system has. Help opens the page
 # through the desktop's opener.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # The lines under the summary (the summary is the first line of the field).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -100,16 +106,31 @@ out. Every level is played at either skill level, Trainee or Expert.
 .
 Each player plays in a game folder of their own under ~/.local/share/wibbos,
 which keeps their settings and can hold maps of their own.")
+# Two packings of one commit give the same bytes (packaging/cpack_project.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/cpack_project.cmake)
+set(CPACK_WIBBOS_SOURCE ${CMAKE_SOURCE_DIR})
+set(CPACK_WIBBOS_RELEASE_EPOCH ${WIBBOS_RELEASE_EPOCH})
 include(CPack)
 
 # ---- the relocatable archive: build/Wibbos-<version>-linux-x64.tar.gz ------------
 set(WIBBOS_ARCHIVE_NAME Wibbos-${PROJECT_VERSION}-linux-x64)
+# What packaging/make_archive.cmake needs beyond the build folder.
+file(CONFIGURE OUTPUT ${WIBBOS_PACKAGE_DIR}/archive_settings.cmake CONTENT [[
+set(NAME "@WIBBOS_ARCHIVE_NAME@")
+set(LICENSE "@WIBBOS_LICENSE_FILE@")
+set(NOTICES "@WIBBOS_NOTICES_FILE@")
+set(FONT "@WIBBOS_DIALOG_FONT_SOURCE@")
+set(FONT_IN_TREE "@WIBBOS_FONT_IN_TREE@")
+set(WIBBOS_SOURCE "@CMAKE_SOURCE_DIR@")
+set(WIBBOS_RELEASE_EPOCH "@WIBBOS_RELEASE_EPOCH@")
+]] @ONLY)
 # The packing command, shared by the target and the package tests.
-set(WIBBOS_ARCHIVE_COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DNAME=${WIBBOS_ARCHIVE_NAME}
-    -DLICENSE=${WIBBOS_LICENSE_FILE} -DNOTICES=${WIBBOS_NOTICES_FILE}
+set(WIBBOS_ARCHIVE_COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
     -P ${CMAKE_SOURCE_DIR}/packaging/make_archive.cmake)
 add_custom_target(archive
   COMMAND ${WIBBOS_ARCHIVE_COMMAND}
   COMMENT "Packing ${WIBBOS_ARCHIVE_NAME}.tar.gz")
 
-add_subdirectory(tests/package)
+if(WIBBOS_TESTS)
+  add_subdirectory(tests/package)
+endif()

@@ -81,12 +81,12 @@ foreach(library ${WIBBOS_WEB_JS_LIBRARIES})
 endforeach()
 
 add_executable(wibbos ${WIBBOS_WEB_DIR}/web_main.cpp)
-target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_web)
+target_link_libraries(wibbos PRIVATE wibbos_game wibbos_render wibbos_platform_web)
 add_dependencies(wibbos web_stage)
 set_target_properties(wibbos PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_WEB_SITE}
   LINK_DEPENDS "${WIBBOS_WEB_STAGE_STAMP};${CMAKE_BINARY_DIR}/web_page.html;${WIBBOS_WEB_PRE_JS};${WIBBOS_WEB_JS_LIBRARIES}")
-target_link_options(wibbos PRIVATE
+set(WIBBOS_WEB_PROGRAM_OPTIONS
   # The game's blocking waits (frames, dialogs, boxes) give the browser its
   # turn through ASYNCIFY (web_backend.h); the dialogs nest deep.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
@@ -99,11 +99,15 @@ target_link_options(wibbos PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   # Debian's emscripten 3.1.6 crashes in its HTML minifier.
   -sMINIFY_HTML=0
+  ${WIBBOS_WEB_JS_OPTIONS})
+target_link_options(wibbos PRIVATE ${WIBBOS_WEB_PROGRAM_OPTIONS}
   "SHELL:--shell-file ${CMAKE_BINARY_DIR}/web_page.html"
   "SHELL:--preload-file ${WIBBOS_WEB_STAGE}/game@/game"
   "SHELL:--preload-file ${WIBBOS_WEB_STAGE}/web@/web"
-  ${WIBBOS_WEB_JS_OPTIONS}
   ${WIBBOS_WEB_LINK_OPTIONS})
+
+# The frame scenes timed in the browser, on demand (bench/web).
+add_subdirectory(${CMAKE_SOURCE_DIR}/bench/web ${CMAKE_BINARY_DIR}/bench-web)
 
 # The zip: the site's files at its top, as game hosts want index.html. One
 # time stamp and no extra attributes, so the same site packs to the same zip.

@@ -26,5 +26,5 @@ endforeach()
 configure_file(src/platform/win32/wibbos.rc.in ${CMAKE_BINARY_DIR}/wibbos.rc @ONLY)
 
 add_executable(wibbos WIN32 src/platform/win32/win32_main.cpp ${CMAKE_BINARY_DIR}/wibbos.rc)
-target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_win32)
+target_link_libraries(wibbos PRIVATE wibbos_game wibbos_render wibbos_platform_win32)
 set_target_properties(wibbos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_GAME_DIR})

@@ -7,6 +7,9 @@
 # The runs: every solution replay at two frame times, every map of the game
 # folder at both skill levels without input, the runner's own fixture levels
 # with each of its replays, a level without its picture and a missing map.
+# With WIBBOS_SWEEPS="BEFORE_SWEEP AFTER_SWEEP" in the environment, the two
+# sweeps are compared too: each map at both skills, and each solution's
+# click windows (standard output, standard error and exit status).
 # Exit status 0 when every file agrees; 1 with the differing files listed.
 set -u
 if [ $# -lt 3 ]; then
@@ -103,6 +106,34 @@ play() {
 play "$before" "$work/before" &
 play "$after" "$work/after" &
 wait
+
+sweep() {
+    local program=$1 out=$2 level map skill name
+    for level in "$data"/Data/Maps/map*.lev; do
+        map=$(basename "$level" .lev); map=${map#map}
+        [ "$map" -ge 100 ] && continue
+        for skill in 1 2; do
+            name="$out/sweep-map$map-skill$skill"
+            "$program" --map "$map" --skill "$skill" --data "$data" --jobs 4 >"$name.out" 2>"$name.err"
+            echo $? >"$name.status"
+        done
+    done
+    for replay in "$root"/tests/solutions/map*-*.replay; do
+        name=$(basename "$replay" .replay)
+        map=${name#map}; map=${map%%-*}
+        case "$name" in *-trainee) skill=1 ;; *) skill=2 ;; esac
+        "$program" --map "$map" --skill "$skill" --data "$data" --jobs 4 --windows "$replay" \
+            >"$out/windows-$name.out" 2>"$out/windows-$name.err"
+        echo $? >"$out/windows-$name.status"
+    done
+    "$program" --map 998 --data "$data" >"$out/sweep-missing.out" 2>"$out/sweep-missing.err"
+    echo $? >"$out/sweep-missing.status"
+}
+if [ -n "${WIBBOS_SWEEPS:-}" ]; then
+    read -r sweep_before sweep_after <<<"$WIBBOS_SWEEPS"
+    sweep "$(realpath "$sweep_before")" "$work/before"
+    sweep "$(realpath "$sweep_after")" "$work/after"
+fi
 
 files=$(find "$work/before" -type f | wc -l)
 if diff -r "$work/before" "$work/after" >"$work/differences"; then

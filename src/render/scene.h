@@ -2,5 +2,7 @@
 // particles, HUD and panel counts, drawn from the game state alone.
 #pragma once
 
-bool renderFrame();
+#include "render/render.h"
+
+// The live particles as points; part of renderFrame.
 void drawParticles();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "render/render.h"
+
 struct TgaTexture {
     unsigned char* pixels;  // held only until uploaded
     uint32_t bitsPerPixel;  // 24 or 32
@@ -28,11 +30,5 @@ extern TgaTexture textureSet[textureSlotCount];
 // Loads one TGA file into a new texture object with mipmaps; logs a line.
 // On failure nothing is logged and no texture object is made.
 bool loadTgaTexture(TgaTexture* texture, const char* path);
-// Loads the 20 textures, builds the font lists and sets the fixed drawing
-// state. Called by the window's creation once the new rendering context is
-// current; false at the first texture that cannot be loaded.
-bool initRendering();
-// Viewport and projection for a client area of width x height (height at
-// least 1): one unit per pixel, origin top-left, y downward, and the
-// model-view matrix current.
-void projectPlayfield(int width, int height);
+// The rendering set-up (initRendering) and the projection are declared
+// with the rest of what the game asks of the drawing, in render.h.

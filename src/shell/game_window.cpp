@@ -1,17 +1,16 @@
 // game_window.cpp -- the game window: its creation in steps that each report
-// their own failure, its destruction in reverse order, the projection and
-// the window's messages, and the terrain-mask step of each new window.
-// Writes fullscreen, windowActive, the terrain mask, the click of
-// `levelState`, the pixel format's colour bits of `programState` and
-// (through the right button) selectedSkill.
+// their own failure, with the rendering set-up and the terrain-mask step of
+// each new window, and its destruction in reverse order. Writes fullscreen,
+// the terrain mask and the pixel format's colour bits of `programState`.
+// Built with the render into the window library; the headless programs link
+// the null window instead.
 #include "shell/game_window.h"
 
 #include "level/game_state.h"
 #include "level/level_file.h"
 #include "level/terrain_mask.h"
-#include "render/textures.h"
+#include "render/render.h"
 #include "services/event_log.h"
-#include "ui/in_game_commands.h"
 
 namespace {
 constexpr int depthBits = 16;
@@ -115,40 +114,4 @@ void destroyGameWindow() {
         windowHeld = false;
     }
     if (!platUnregisterWindowClass()) shutdownMessage("Could Not Unregister Class.");
-}
-
-// Called by creation once the context is current and on every new client
-// size. A bigger client area shows the playfield unscaled in its top-left.
-void setProjection(int width, int height) {
-    if (height == 0) height = 1;
-    projectPlayfield(width, height);
-}
-
-// Called by the main loop's message pass for every message but the quit.
-void gameWindowProc(const PlatMessage& message) {
-    switch (message.kind) {
-    case PlatMessageKind::activate:
-        // Only minimising stops the drawing; losing the focus does not.
-        game.windowActive = message.minimised ? 0 : 1;
-        return;
-    case PlatMessageKind::screenSaver:
-        return;  // swallowed: no screen saver while the game has the focus
-    case PlatMessageKind::close:
-        platPostQuit();
-        return;
-    case PlatMessageKind::size:
-        setProjection(message.width, message.height);
-        return;
-    case PlatMessageKind::leftButton:
-        levelState.clickX = static_cast<int>(message.x);
-        levelState.clickY = static_cast<int>(message.y);
-        handleLeftClick();
-        break;
-    case PlatMessageKind::rightButton:
-        selectNextSkill();
-        break;
-    default:
-        break;
-    }
-    platDefaultMessage(message);
 }

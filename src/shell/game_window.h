@@ -1,5 +1,8 @@
 // game_window.h -- the game window with its rendering context, the display
-// mode for fullscreen play, the projection, and the window's messages.
+// mode for fullscreen play, the projection, and the window's messages. The
+// window's creation and destruction live in the window library (or the null
+// window of the headless programs); the messages and the projection are play
+// code.
 #pragma once
 
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 
 #include "level/game_state.h"
 #include "platform/platform.h"
-#include "render/scene.h"
+#include "render/render.h"
 #include "services/keyboard.h"
 #include "shell/game_window.h"
 #include "shell/level_play.h"

@@ -49,7 +49,7 @@ diff "$tmp/license-text" "$tmp/expat-text" >"$tmp/diff" || fail "LICENSE and the
 # A stanza for each third-party part, by its copyright holder, over the
 # file of the game folder that holds it.
 while IFS='|' read -r holder files part; do
-  grep '^files ' "$tmp/paragraphs" | grep -F " $holder" | grep -q "^files $files |" ||
+  grep '^files ' "$tmp/paragraphs" | grep -F " $holder" | grep "^files $files |" >/dev/null ||
     fail "no stanza for $part ($holder) over $files"
 done <<'PARTS'
 Omar Cornut|wibbos|Dear ImGui

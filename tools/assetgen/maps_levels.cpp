@@ -107,8 +107,9 @@ void shapeBlastThrough(MapCanvas& c) {
     fillRect(c, matRock, 260, 341, 339, 429);
 }
 
-// 8: a fatal gap two stairs wide; hold the crowd back, bridge the gap, then
-// blow the holder away.
+// 8: a fatal gap two stairs wide; hold the crowd back while the bridge gets
+// ahead of it: a blocker whose fuse was lit first holds for the rest of its
+// five seconds, long enough to send the crowd the long way round.
 void shapeHoldAndBuild(MapCanvas& c) {
     sideWalls(c, 81);
     fillRect(c, matEarth, 25, 300, 320, 479);
@@ -224,24 +225,36 @@ void shapeTunnelDown(MapCanvas& c) {
     fillRaggedTop(c, matRock, 451, 614, 464, 479, 4, 172);
 }
 
-// 18: a stair up to a ledge whose exit chamber is shut by a thin brick wall;
-// build, then time a bomb at the wall.
+// 18: the Wibbos drop 5 rows into a pen before a ledge 16 rows up and walk
+// to and fro there, safe. A stair from anywhere about 30 to 60 columns before
+// the ledge's face lands on it; one that starts further back ends in the air
+// and its walkers drop into the pen again. On the ledge they step down into
+// a pocket 6 wide before a thin brick wall and wait there; a bomb on any of
+// them opens the wall to the exit chamber.
 void shapeBuildAndBlast(MapCanvas& c) {
     sideWalls(c, 181);
-    fillRect(c, matEarth, 60, 400, 614, 479);
-    fillRect(c, matRock, 300, 372, 614, 399);
+    fillRect(c, matEarth, 60, 395, 249, 479);
+    fillRect(c, matEarth, 250, 400, 614, 479);
+    fillRect(c, matRock, 340, 384, 614, 399);
+    clearRect(c, 500, 384, 505, 388);
+    clearRect(c, 509, 300, 614, 388);
+    fillRect(c, matBrick, 506, 300, 508, 388);
+    fillRect(c, matRock, 340, 290, 614, 299);
     pitFloor(c, 25, 59, 183);
-    fillRect(c, matBrick, 470, 300, 476, 371);
-    fillRect(c, matRock, 300, 290, 614, 299);
 }
 
-// 19: a rock block too high to step onto, with a hall inside it and a fatal
-// drop beyond it; build up onto it, then dig down into the hall.
+// 19: a rock block 32 rows up with a hall inside it and a fatal drop beyond
+// it, and before it a platform 16 rows up; the Wibbos walk to and fro
+// between the side wall and the platform. One stair from about 30 to 60
+// columns before the platform lands on it, a second from as far before the
+// block lands on the block, and a digger anywhere over the hall opens it.
+// A stair started too close to a face is stopped short and does no harm.
 void shapeOverAndIn(MapCanvas& c) {
     sideWalls(c, 191);
     fillRect(c, matEarth, 25, 400, 400, 479);
-    fillRect(c, matRock, 300, 350, 400, 399);
-    clearRect(c, 320, 375, 390, 394);
+    fillRect(c, matRock, 210, 384, 299, 399);
+    fillRect(c, matRock, 300, 368, 400, 399);
+    clearRect(c, 320, 378, 390, 394);
     fillRect(c, matEarth, 401, 460, 614, 479);
 }
 
@@ -292,7 +305,7 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10,
                          160, 215, 2, 430, 265, 480, 300, 160, 172,
                          {{0, 0}, {0, 0}, {0, 0}, {4, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
-    list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 12,
+    list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 13,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
     list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10,
@@ -310,7 +323,7 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Tunnel_And_Bridge", backdropDay, 200, 90, 14, 10,
                          100, 340, 2, 540, 316, 580, 358, 100, 300,
                          {{2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTunnelAndBridge));
-    list.push_back(level("Short_Fuse", backdropFactory, 180, 70, 12, 9,
+    list.push_back(level("Short_Fuse", backdropFactory, 180, 60, 12, 9,
                          250, 262, 2, 65, 300, 100, 342, 250, 222,
                          {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10,
@@ -322,11 +335,11 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Tunnel_Down", backdropSunset, 200, 80, 14, 10,
                          100, 262, 2, 380, 320, 430, 349, 100, 222,
                          {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeTunnelDown));
-    list.push_back(level("Build_And_Blast", backdropNight, 200, 85, 14, 10,
-                         220, 362, 2, 540, 330, 590, 372, 220, 322,
-                         {{2, 1}, {0, 0}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBuildAndBlast));
-    list.push_back(level("Over_And_In", backdropDay, 200, 80, 14, 10,
-                         120, 362, 2, 340, 380, 380, 396, 120, 322,
+    list.push_back(level("Build_And_Blast", backdropNight, 200, 100, 14, 10,
+                         160, 362, 2, 540, 349, 590, 390, 160, 322,
+                         {{2, 1}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBuildAndBlast));
+    list.push_back(level("Over_And_In", backdropDay, 200, 100, 14, 10,
+                         120, 362, 2, 340, 370, 380, 396, 120, 322,
                          {{3, 2}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeOverAndIn));
     list.push_back(level("Long_Way_Home", backdropSunset, 240, 150, 16, 12,
                          100, 262, 2, 540, 220, 580, 262, 100, 222,
@@ -343,8 +356,8 @@ const std::vector<LevelDesign> designs = [] {
     hall(15, 71, 210, 614, 245);
     hall(16, 150, 334, 420, 345);
     hall(17, 300, 327, 450, 347);
-    hall(18, 300, 300, 614, 371);
-    hall(19, 320, 375, 390, 394);
+    hall(18, 509, 300, 614, 388);
+    hall(19, 320, 378, 390, 394);
     return list;
 }();
 

@@ -6,14 +6,13 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <imgui.h>
-#include <imgui_impl_opengl2.h>
-#include <imgui_impl_sdl.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_dialog_ui.h"
 #include "platform/sdl/sdl_dialog_view.h"
 #include "platform/sdl/sdl_video.h"
 
@@ -80,7 +79,7 @@ void handleKey(const SDL_KeyboardEvent& key) {
 
 bool isOurWindow(Uint32 windowId) { return openDialog->window && windowId == SDL_GetWindowID(openDialog->window); }
 
-// Takes one event: the window's close box, the dialog keys, and the rest to ImGui.
+// Takes one event: the window's close box, the dialog keys, and the pointer to ImGui.
 void handleEvent(const SDL_Event& event) {
     bool closeBox = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                     isOurWindow(event.window.windowID);
@@ -89,7 +88,7 @@ void handleEvent(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_KEYDOWN && isOurWindow(event.key.windowID)) handleKey(event.key);
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    dialogUiTakeEvent(&openDialog->ui, event);
 }
 
 // Input that came while the procedure ran was meant for what it showed (a
@@ -124,8 +123,7 @@ void deliverCommands(DialogProc proc) {
 void presentFrame() {
     // A message box opened by the procedure had its own context current.
     SDL_GL_MakeCurrent(openDialog->window, openDialog->context);
-    ImGui_ImplOpenGL2_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
+    dialogUiNewFrame(&openDialog->ui);
     ImGui::NewFrame();
     drawDialog();
     ImGui::Render();
@@ -134,7 +132,7 @@ void presentFrame() {
     glViewport(0, 0, width, height);
     glClearColor(212 / 255.0f, 208 / 255.0f, 200 / 255.0f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+    dialogUiDraw(ImGui::GetDrawData());
     SDL_GL_SwapWindow(openDialog->window);
 }
 
@@ -200,8 +198,7 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     ImGui::GetIO().LogFilename = nullptr;
     styleClassic();
     loadUiFont();
-    ImGui_ImplSDL2_InitForOpenGL(state.window, state.context);
-    ImGui_ImplOpenGL2_Init();
+    dialogUiStart(&state.ui, state.window);
     loadPictures();
 
     proc(DialogMessage::init, 0);
@@ -213,8 +210,7 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     SDL_GL_MakeCurrent(state.window, state.context);
     for (ControlView& view : state.views)
         if (view.texture) glDeleteTextures(1, &view.texture);
-    ImGui_ImplOpenGL2_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
+    dialogUiStop(&state.ui);
     ImGui::DestroyContext(ui);
     ImGui::SetCurrentContext(previousUi);
     SDL_GL_MakeCurrent(state.window, nullptr);

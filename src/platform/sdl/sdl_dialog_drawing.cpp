@@ -236,7 +236,7 @@ void drawPicture(ImDrawList* dl, int index) {
     float x = std::floor(inside.x0 + (inside.width() - w) / 2);
     float y = std::floor(inside.y0 + (inside.height() - h) / 2);
     dl->PushClipRect({inside.x0, inside.y0}, {inside.x1, inside.y1}, true);
-    dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(view.texture)), {x, y}, {x + w, y + h});
+    dl->AddImage(textureIdOf(view.texture), {x, y}, {x + w, y + h});
     dl->PopClipRect();
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/common/dialog_rules.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_dialog_ui.h"
 
 // The base units of an 8 pt dialog font: 6 pixels per character, 13 per line.
 constexpr float pixelsPerUnitX = 1.5f;
@@ -57,6 +58,7 @@ struct OpenDialog {
     int result = 0;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    DialogUi ui;
 };
 
 // The innermost dialog open; a message box opens over a dialog.

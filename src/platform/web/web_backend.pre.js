@@ -28,8 +28,19 @@ var wibbosPage = (function () {
     }
     return new Promise((resolve) => { waker = resolve; });
   };
+  // Each frame the browser gave: its time and the game's own work in it,
+  // from the wake at the frame to the next swap (bench/web/run_web_bench.py).
+  page.frameWork = [];
+  let frameWoken = -1;
+  let frameTime = 0;
   page.waitForFrame = function () {
-    return new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    if (frameWoken >= 0 && page.frameWork.length < 100000)
+      page.frameWork.push([frameTime, performance.now() - frameWoken]);
+    return new Promise((resolve) => requestAnimationFrame((time) => {
+      frameTime = time;
+      frameWoken = performance.now();
+      resolve();
+    }));
   };
   // One turn of the browser's event loop, without the 4 ms that nested
   // timeouts are held back by.
@@ -108,14 +119,28 @@ var wibbosPage = (function () {
     PageUp: 0xC9, ArrowLeft: 0xCB, ArrowRight: 0xCD, End: 0xCF, ArrowDown: 0xD0, PageDown: 0xD1,
     Insert: 0xD2, Delete: 0xD3, MetaLeft: 0xDB, MetaRight: 0xDC, ContextMenu: 0xDD,
   };
-  page.keys = new Uint8Array(256);
+  // A key tapped between two polls (a quick tap, a slow frame) is still seen
+  // down by the next poll, once; a key held is down until it is let go.
+  const keysHeld = new Uint8Array(256);
+  const keysTapped = new Uint8Array(256);
+  page.pollKeys = function (target) {
+    for (let i = 0; i < 256; ++i) target[i] = keysHeld[i] | keysTapped[i];
+    keysTapped.fill(0);
+  };
+  function releaseAllKeys() {
+    keysHeld.fill(0);
+    keysTapped.fill(0);
+  }
   function inDialog(event) {
     const dialogs = document.getElementById('wibbos-dialogs');
     return dialogs && event.target instanceof Node && dialogs.contains(event.target);
   }
   function onKey(event, down) {
     const number = keyNumbers[event.code];
-    if (number !== undefined) page.keys[number] = down ? 0x80 : 0;
+    if (number !== undefined) {
+      keysHeld[number] = down ? 0x80 : 0;
+      if (down) keysTapped[number] = 0x80;
+    }
     // While the game window is up its keys are the game's: F1 is not the
     // browser's help, Space does not scroll. The dialogs keep theirs.
     if (event.code === 'F1' || (page.canvas() && !inDialog(event))) event.preventDefault();
@@ -134,14 +159,14 @@ var wibbosPage = (function () {
   });
   window.addEventListener('blur', () => {
     // Keys let go of elsewhere never come back as key-ups.
-    page.keys.fill(0);
+    releaseAllKeys();
     activate();
   });
   document.addEventListener('visibilitychange', () => {
     const now = performance.now();
     if (document.hidden) {
       if (hiddenSince < 0) hiddenSince = now;
-      page.keys.fill(0);
+      releaseAllKeys();
       page.syncFiles();
     } else if (hiddenSince >= 0) {
       hiddenTotal += now - hiddenSince;

@@ -18,7 +18,7 @@ bool acquired = false;
 
 EM_JS(int, webHasFocus, (), { return wibbosPage.hasFocus() ? 1 : 0; });
 EM_JS(int, webHasWindow, (), { return wibbosPage.canvas() ? 1 : 0; });
-EM_JS(void, webReadKeys, (uint8_t* state), { HEAPU8.set(wibbosPage.keys, state); });
+EM_JS(void, webReadKeys, (uint8_t* state), { wibbosPage.pollKeys(HEAPU8.subarray(state, state + 256)); });
 
 bool platKeyboardCreateInterface() {
     if (interfaceHeld) return false;
