@@ -15,9 +15,6 @@ set(WIBBOS_SCREENSHOT_BASE "${WIBBOS_HOMEPAGE}/screenshots" CACHE STRING
     "Web folder holding docs/start-dialog.png and docs/level.png, for software centres")
 set(WIBBOS_MAINTAINER "Wibbos developers <wibbos@example.org>" CACHE STRING "Maintainer of the Debian package")
 set(WIBBOS_LICENSE "MIT" CACHE STRING "SPDX licence expression of the game (LICENSE)")
-# The release's own date (not the build's), so two builds of a release agree.
-set(WIBBOS_RELEASE_DATE "2026-12-18")
-set(WIBBOS_RELEASE_STAMP "Fri, 18 Dec 2026 12:00:00 +0000")
 
 set(WIBBOS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 set(WIBBOS_PACKAGE_CONTENT ${WIBBOS_PACKAGE_DIR}/content)
@@ -47,8 +44,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 configure_file(packaging/wibbos.in ${WIBBOS_PACKAGE_DIR}/wibbos @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The Debian changelog and the metainfo's releases, from CHANGELOG.md.
+wibbos_changelog_outputs("${WIBBOS_MAINTAINER}" WIBBOS_DEBIAN_CHANGELOG WIBBOS_METAINFO_RELEASES)
+file(CONFIGURE OUTPUT ${WIBBOS_PACKAGE_DIR}/changelog CONTENT "@WIBBOS_DEBIAN_CHANGELOG@" @ONLY)
 configure_file(packaging/wibbos.metainfo.xml.in ${WIBBOS_PACKAGE_DIR}/${WIBBOS_APP_ID}.metainfo.xml @ONLY)
-configure_file(packaging/changelog.in ${WIBBOS_PACKAGE_DIR}/changelog @ONLY)
 configure_file(packaging/wibbos.6.in ${WIBBOS_PACKAGE_DIR}/wibbos.6 @ONLY)
 
 # Debian wants the changelog and the manual page compressed at the highest

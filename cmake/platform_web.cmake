@@ -111,7 +111,6 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/bench/web ${CMAKE_BINARY_DIR}/bench-web)
 
 # The zip: the site's files at its top, as game hosts want index.html. One
 # time stamp and no extra attributes, so the same site packs to the same zip.
-set(WIBBOS_RELEASE_EPOCH 1797595200)
 set(WIBBOS_WEB_ZIP ${CMAKE_BINARY_DIR}/Wibbos-${PROJECT_VERSION}-web.zip)
 find_program(WIBBOS_ZIP_PROGRAM zip REQUIRED)
 find_program(WIBBOS_TOUCH_PROGRAM touch REQUIRED)

@@ -17,10 +17,11 @@ bool beginLevel(bool* cut = nullptr);
 void startPlay();
 
 // A level of game.mapNumber at game.skillLevel made ready to play with no
-// window, as the headless runner and the level sweep play it: the log kept
-// silent, the window counted as minimised (so no pass draws), the clock at 0,
-// the terrain mask built from the map picture alone, then the keyboard and
-// startPlay. Stops at the first step that fails; cut as for beginLevel.
+// window, as the headless programs play it with the null render: the log
+// kept silent, the window counted as shown (the null render draws nothing),
+// the clock at 0, the terrain mask built from the map picture alone, then
+// the keyboard and startPlay. Stops at the first step that fails; cut as for
+// beginLevel.
 enum class HeadlessStart { ready, noLevelFile, noMapPicture };
 HeadlessStart beginHeadlessLevel(bool* cut = nullptr);
 

@@ -164,14 +164,16 @@ void shapeOtherWay(MapCanvas& c) {
     fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 122);
 }
 
-// 13: a rock wall to the roof, then a fatal gap; tunnel, then bridge.
+// 13: a thin rock wall, then a fatal gap 30 wide before a floor 16 rows up.
+// The Wibbos walk to and fro between the side wall and the rock wall until a
+// tunnel, from up to 28 columns before the wall, lets them on; a stair from
+// the last 26 columns before the gap lands on the far floor.
 void shapeTunnelAndBridge(MapCanvas& c) {
     sideWalls(c, 131);
-    fillRect(c, matEarth, 60, 380, 300, 479);
-    fillRect(c, matRock, 200, 100, 225, 379);
-    pitFloor(c, 25, 59, 133);
-    fillRaggedTop(c, matRock, 301, 350, 462, 479, 4, 132);
-    fillRect(c, matEarth, 351, 356, 614, 479);
+    fillRect(c, matEarth, 25, 380, 300, 479);
+    fillRect(c, matRock, 200, 100, 203, 379);
+    fillRaggedTop(c, matRock, 301, 330, 462, 479, 4, 132);
+    fillRect(c, matEarth, 331, 364, 614, 479);
 }
 
 // 14: a fatal drop ahead; behind the entrance a thin stretch of floor over
@@ -213,14 +215,16 @@ void shapeThickFloor(MapCanvas& c) {
     pitFloor(c, 431, 614, 163);
 }
 
-// 17: a rock wall, then a floor over the exit hall: tunnel, then dig, with
-// a fatal drop waiting for whoever walks on.
+// 17: a thin rock wall, then a floor over the exit hall, with a fatal drop
+// waiting for whoever walks on. The Wibbos walk to and fro between the side
+// wall and the rock wall until a tunnel, from up to 25 columns before the
+// wall, lets them on; then a dig anywhere over the hall opens it. A tunnel
+// started further back only scratches the floor.
 void shapeTunnelDown(MapCanvas& c) {
     sideWalls(c, 171);
-    fillRect(c, matEarth, 60, 300, 450, 326);
-    fillRect(c, matRock, 180, 100, 205, 299);
-    fillRect(c, matRock, 60, 327, 300, 479);
-    pitFloor(c, 25, 59, 173);
+    fillRect(c, matEarth, 25, 300, 450, 326);
+    fillRect(c, matRock, 180, 100, 183, 299);
+    fillRect(c, matRock, 25, 327, 300, 479);
     fillRect(c, matRock, 300, 348, 450, 479);
     fillRaggedTop(c, matRock, 451, 614, 464, 479, 4, 172);
 }
@@ -321,7 +325,7 @@ const std::vector<LevelDesign> designs = [] {
                          200, 320, 2, 40, 320, 80, 362, 200, 280,
                          {{0, 0}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeOtherWay));
     list.push_back(level("Tunnel_And_Bridge", backdropDay, 200, 90, 14, 10,
-                         100, 340, 2, 540, 316, 580, 358, 100, 300,
+                         100, 340, 2, 540, 324, 580, 366, 100, 300,
                          {{2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTunnelAndBridge));
     list.push_back(level("Short_Fuse", backdropFactory, 180, 60, 12, 9,
                          250, 262, 2, 65, 300, 100, 342, 250, 222,
