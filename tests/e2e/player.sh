@@ -144,8 +144,8 @@ hold_key() {
   press keyup "$1"
 }
 
-# One xdotool key event; a display too busy to take the connection at once
-# gets two more tries before the test fails.
+# A key going down or up (xdotool); a display too busy to take the
+# connection at once gets two more tries before the test fails.
 press() {
   local try
   for try in 1 2 3; do
