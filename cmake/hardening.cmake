@@ -35,3 +35,10 @@ add_compile_options(${WIBBOS_DEBIAN_CPPFLAGS}
   "$<$<COMPILE_LANGUAGE:C>:${WIBBOS_DEBIAN_CFLAGS}>"
   "$<$<COMPILE_LANGUAGE:CXX>:${WIBBOS_DEBIAN_CXXFLAGS}>")
 add_link_options(${WIBBOS_DEBIAN_LDFLAGS})
+# A build folder outside the source is mapped as well (as the build/ inside
+# it would be), so that where it lies leaves no trace in the programs either,
+# the build id included.
+string(FIND "${CMAKE_BINARY_DIR}/" "${CMAKE_SOURCE_DIR}/" binary_in_source)
+if(NOT binary_in_source EQUAL 0)
+  add_compile_options(-ffile-prefix-map=${CMAKE_BINARY_DIR}=./build)
+endif()

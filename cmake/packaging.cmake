@@ -20,24 +20,26 @@ set(WIBBOS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 set(WIBBOS_PACKAGE_CONTENT ${WIBBOS_PACKAGE_DIR}/content)
 set(WIBBOS_ICON_DIR ${CMAKE_BINARY_DIR}/resources/hicolor)
 
-# The content is generated afresh for installing, into a folder no game ever
-# ran in: the game folder build/game gathers a settings file and a log as
-# soon as someone plays there, and those are the player's, not the package's.
-# The dialogs' font is a link to the copy of fonts-dejavu-core, which the
+# The content to install is the generator's own folder (tools/assetgen), not
+# the game folder build/game, which gathers a settings file and a log as soon
+# as someone plays there: those are the player's, not the package's. The
+# dialogs' font is a link to the copy of fonts-dejavu-core, which the
 # package depends on (the archive puts the font itself in its place).
 set(WIBBOS_FONT_IN_TREE share/games/wibbos/Data/Fonts/DejaVuSans.ttf)
 # Relative, as Debian wants links within /usr: from share/games/wibbos/Data/Fonts.
 set(WIBBOS_FONT_LINK ../../../../fonts/truetype/dejavu/DejaVuSans.ttf)
 add_custom_command(OUTPUT ${WIBBOS_PACKAGE_DIR}/content.list
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIBBOS_PACKAGE_CONTENT}
-  COMMAND assetgen --out ${WIBBOS_PACKAGE_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${WIBBOS_CONTENT_DIR} ${WIBBOS_PACKAGE_CONTENT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts
   COMMAND ${CMAKE_COMMAND} -E create_symlink ${WIBBOS_FONT_LINK} ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts/DejaVuSans.ttf
   COMMAND ${CMAKE_COMMAND} -DCONTENT=${WIBBOS_PACKAGE_CONTENT} -DLIST=${WIBBOS_PACKAGE_DIR}/content.list
           -P ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
-  DEPENDS assetgen ${WIBBOS_DIALOG_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
-  COMMENT "Generating the content to install")
+  DEPENDS ${WIBBOS_CONTENT_LIST} ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
+  COMMENT "Gathering the content to install")
 add_custom_target(package_content ALL DEPENDS ${WIBBOS_PACKAGE_DIR}/content.list)
+# The generator's folder is made in tools/assetgen's part of the build.
+add_dependencies(package_content content)
 # Installing takes what the build made; it never starts a build of its own
 # (cpack would otherwise rebuild the game folder under running tests).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)

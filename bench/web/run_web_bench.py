@@ -33,8 +33,6 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import Select
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -139,37 +137,36 @@ def native_frames(build):
 
 
 def level(build_web):
-    with Served(os.path.join(build_web, "site")) as url:
-        driver = chromium()
-        try:
-            driver.get(url)
-            wait_for(driver, "return document.querySelector('#wibbos-dialog select')", 30)
-            time.sleep(0.5)
-            # Windowed, the first map.
-            for label in driver.find_elements(By.CSS_SELECTOR, "#wibbos-dialog label"):
-                box = label.find_element(By.TAG_NAME, "input")
-                if "Fullscreen" in label.text and box.is_selected():
-                    box.click()
-            Select(driver.find_element(By.CSS_SELECTOR, "#wibbos-dialog select")).select_by_index(1)
-            for button in driver.find_elements(By.CSS_SELECTOR, "#wibbos-dialog button"):
-                if button.text.startswith("Start"):
-                    button.click()
-                    break
-            canvas = wait_for(driver, "return document.getElementById('canvas')", 30)
-            time.sleep(12)
-            driver.execute_script("wibbosPage.frameWork.length = 0")
-            # The nuke button, then the fuses, the bursts and the end.
-            from selenium.webdriver.common.action_chains import ActionChains
-            ActionChains(driver).move_to_element_with_offset(canvas, 571 - 320, 40 - 240).click().perform()
-            time.sleep(7.5)
-            frames = driver.execute_script("return wibbosPage.frameWork.slice()")
-        finally:
-            driver.quit()
+    """The first map in the real site, driven as the web stage drives it."""
+    sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+    from browser import Browser, Keys, Site  # noqa: E402
+    from web_stage import FULLSCREEN, MUSIC  # noqa: E402
+    site = Site(os.path.join(build_web, "site"))
+    browser = Browser(site, None)
+    try:
+        browser.fresh_start()
+        dialog = browser.wait_dialog("Wibbos ", 60)
+        browser.click_control(dialog, *FULLSCREEN)
+        browser.click_control(dialog, *MUSIC)
+        browser.click_entry(dialog, 1)
+        browser.key(Keys.RETURN)
+        browser.wait_for("the game window", browser.playing, 30)
+        # Every Wibbo of the first map out, then the nuke button, the fuses,
+        # the bursts and the end of the level.
+        time.sleep(12)
+        browser.js("wibbosPage.frameWork.length = 0")
+        browser.click_canvas(571, 40)
+        time.sleep(7.5)
+        frames = browser.js("return wibbosPage.frameWork.slice()")
+    finally:
+        browser.close()
+        site.close()
     # Each entry: [time of the browser's frame (ms), the game's work in it (ms)].
     seconds = (frames[-1][0] - frames[0][0]) / 1000.0 if len(frames) > 1 else 0
     work = sorted(w for _, w in frames)
     return {"frames": len(frames), "fps": round((len(frames) - 1) / seconds, 1) if seconds else 0,
-            "work_ms_median": work[len(work) // 2] if work else 0, "work_ms_max": work[-1] if work else 0,
+            "work_ms_median": round(work[len(work) // 2], 2) if work else 0,
+            "work_ms_max": round(work[-1], 2) if work else 0,
             "frames_over_16.7ms": sum(1 for w in work if w > 16.7)}
 
 

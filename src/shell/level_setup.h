@@ -1,6 +1,6 @@
 // level_setup.h -- what every game does between the start dialog and its
-// first frame, shared by the game's entry, the headless runner and the tests,
-// and the program's values as they are when it starts.
+// first frame, shared by the game's entry, the headless driver and the
+// tests, and the records as they are when the program starts.
 #pragma once
 
 // A fresh levelState for the next game: levelDone, the key latches, the
@@ -25,7 +25,9 @@ void startPlay();
 enum class HeadlessStart { ready, noLevelFile, noMapPicture };
 HeadlessStart beginHeadlessLevel(bool* cut = nullptr);
 
-// Every record back as the program starts: the game state (its Wibbos
-// freed), programState and levelState, and the log switched on. For the
-// tests, which play many programs' lives in one process.
+// The play-state records back as the program starts: the game state (its
+// Wibbos freed), programState and levelState, and the log switched on. What
+// the services and backends hold (the clock's source, the devices, the
+// textures) has its own resets. For the tests, which play many programs'
+// lives in one process.
 void resetToProgramStart();

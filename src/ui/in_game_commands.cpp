@@ -90,7 +90,6 @@ void fireNuke() {
     }
     game.endDeadline = static_cast<float>(clockMs() + nukeFuseLead);
 }
-
 }  // namespace
 
 // A builder takes more steps near the end of its run (11 steps or more) as
@@ -116,9 +115,8 @@ bool canTakeSkill(const Wibbo& wibbo, int skill) {
     }
 }
 
-// Offsets are taken in 64 bits: a Wibbo released at a start position far off
-// the field stays clickable until the next update pass removes it. The box
-// runs from x - 5 to x + 5 and from y - 11 down to the feet row.
+// The box runs from x - 5 to x + 5 and from y - 11 down to the feet row,
+// taken in 64 bits like makeSolid's offsets.
 bool clickHitsWibbo(const Wibbo& wibbo, int x, int y) {
     int64_t dx = int64_t{x} - wibbo.x;
     int64_t dy = int64_t{y} - wibbo.y;
@@ -135,8 +133,8 @@ int panelAreaAt(int x, int y) {
 }
 
 // Called by the window's message handling for every left button press
-// during play, after levelState.clickX and clickY are set. A Wibbo standing on the
-// panel gets the skill chosen before this click.
+// during play, after levelState.clickX and clickY are set. A Wibbo standing
+// on the panel gets the skill chosen before this click.
 void handleLeftClick() {
     playEffect(soundClick, game.soundEnabled);
 

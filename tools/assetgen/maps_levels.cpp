@@ -117,34 +117,42 @@ void shapeHoldAndBuild(MapCanvas& c) {
     fillRect(c, matEarth, 401, 258, 614, 479);
 }
 
-// 9: a fatal drop ahead and the exit on a ledge behind; turn the crowd, then
-// build up to the ledge from a Wibbo walking back.
+// 9: the crowd turns at a wall and walks back towards a fatal drop, under a
+// shelf 44 rows up with the exit. A Wibbo walking back builds up onto the
+// shelf, two runs from 90 to 119 columns before its end; the walkers that
+// overtake the builder fall off its stair, and a blocker before the drop
+// sends them round again.
 void shapeBackwardsStair(MapCanvas& c) {
     sideWalls(c, 91);
-    fillRect(c, matEarth, 25, 380, 400, 479);
-    fillRect(c, matRock, 25, 350, 150, 379);
-    fillRaggedTop(c, matRock, 401, 614, 464, 479, 4, 92);
+    fillRect(c, matEarth, 60, 380, 420, 479);
+    fillRect(c, matRock, 421, 100, 614, 479);
+    fillRect(c, matRock, 100, 344, 199, 349);
+    pitFloor(c, 25, 59, 92);
 }
 
-// 10: a fatal drop behind, a wall ahead, a ledge above and the exit below.
+// 10: the grand tour, one Wibbo ahead of the crowd: tunnel through a thin
+// brick wall, build up onto a ledge 12 rows high, then dig down through its
+// roof into the exit hall. A fatal drop waits behind for whoever turns back.
 void shapeGrandTour(MapCanvas& c) {
     fillRect(c, matRock, 100, 240, 420, 259);
     fillRaggedBottom(c, matRock, 100, 420, 260, 280, 10, 101);
     fillRaggedBottom(c, matRock, 170, 470, 0, 100, 8, 103);
-    fillRect(c, matBrick, 260, 60, 281, 239);
-    fillRect(c, matRock, 421, 216, 639, 479);
-    clearRect(c, 470, 232, 610, 260);
-    fillRect(c, matRock, 615, 150, 639, 215);
+    fillRect(c, matBrick, 260, 60, 265, 239);
+    fillRect(c, matRock, 421, 228, 639, 479);
+    clearRect(c, 470, 244, 610, 270);
+    fillRect(c, matRock, 615, 150, 639, 227);
     fillRaggedTop(c, matRock, 0, 99, 466, 479, 3, 102);
 }
 
 // 11: an ice shelf over a low cavern; dig down where the cavern lies, then
-// tunnel through the rock that shuts the exit chamber off.
+// tunnel through the rock, 4 thick, that shuts the exit chamber off: from up
+// to 28 columns before it. In the cavern the Wibbos walk to and fro until
+// the way is open; on the shelf, whoever walks back walks into the pit.
 void shapeFrozenDepths(MapCanvas& c) {
     sideWalls(c, 111);
     fillRect(c, matIce, 120, 180, 439, 199);
     fillRect(c, matRock, 440, 120, 614, 479);
-    clearRect(c, 466, 200, 600, 224);
+    clearRect(c, 444, 200, 600, 224);
     fillRect(c, matRock, 120, 200, 135, 479);
     fillRect(c, matRock, 136, 225, 439, 479);
     pitFloor(c, 25, 119, 172);
@@ -188,17 +196,19 @@ void shapeShortFuse(MapCanvas& c) {
     fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 142);
 }
 
-// 15: a thin floor over a gallery with a fatal gap; dig down left of the
-// gap, then bridge it.
+// 15: a thin floor over a gallery with a fatal gap 30 wide before a floor 16
+// rows up; dig down anywhere, then bridge the gap with a stair from its last
+// 26 columns. In the gallery the Wibbos walk to and fro until the stair is
+// there; on the floor above, whoever walks back walks into the pit.
 void shapeDigAndBridge(MapCanvas& c) {
     sideWalls(c, 151);
     fillRect(c, matEarth, 60, 200, 339, 209);
     fillRect(c, matRock, 340, 140, 614, 215);
     fillRect(c, matRock, 60, 210, 70, 479);
-    fillRect(c, matRock, 71, 246, 349, 479);
+    fillRect(c, matRock, 71, 246, 359, 479);
     pitFloor(c, 25, 59, 153);
-    fillRaggedTop(c, matRock, 350, 389, 462, 479, 4, 152);
-    fillRect(c, matRock, 390, 226, 614, 479);
+    fillRaggedTop(c, matRock, 360, 389, 462, 479, 4, 152);
+    fillRect(c, matRock, 390, 230, 614, 479);
 }
 
 // 16: a floor 34 rows thick over a low crawlway with the exit. One digger's
@@ -312,12 +322,12 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 13,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
-    list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10,
-                         200, 340, 2, 40, 310, 80, 352, 200, 300,
-                         {{2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
-    list.push_back(level("Grand_Tour", backdropSunset, 260, 180, 20, 12,
-                         200, 205, 1, 530, 235, 580, 262, 200, 162,
-                         {{4, 2}, {3, 1}, {3, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
+    list.push_back(level("Backwards_Stair", backdropSunset, 200, 100, 14, 12,
+                         320, 340, 2, 120, 305, 180, 346, 320, 300,
+                         {{3, 2}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
+    list.push_back(level("Grand_Tour", backdropSunset, 220, 100, 20, 15,
+                         150, 205, 2, 530, 245, 580, 272, 150, 162,
+                         {{3, 1}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
     list.push_back(level("Frozen_Depths", backdropNight, 200, 75, 14, 11,
                          330, 150, 2, 530, 190, 580, 226, 330, 110,
                          {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeFrozenDepths));
@@ -331,7 +341,7 @@ const std::vector<LevelDesign> designs = [] {
                          250, 262, 2, 65, 300, 100, 342, 250, 222,
                          {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10,
-                         250, 160, 2, 540, 200, 590, 228, 250, 120,
+                         250, 160, 2, 540, 214, 590, 231, 250, 120,
                          {{2, 1}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeDigAndBridge));
     list.push_back(level("Thick_Floor", backdropDay, 160, 100, 14, 11,
                          120, 262, 2, 340, 334, 400, 346, 120, 222,
@@ -354,7 +364,7 @@ const std::vector<LevelDesign> designs = [] {
     };
     hall(4, 50, 265, 589, 384);
     hall(7, 280, 254, 499, 294);
-    hall(10, 470, 232, 610, 260);
+    hall(10, 470, 244, 610, 270);
     hall(11, 136, 200, 600, 224);
     hall(14, 60, 304, 170, 339);
     hall(15, 71, 210, 614, 245);

@@ -60,7 +60,13 @@ namespace {
 // The player's acts as web_dialog.js packs them: the act in the low four
 // bits, Shift in bit 4, the control's index from bit 8, a value from bit 20.
 enum Act { focusAct = 1, pressAct = 2, pickAct = 3, keyAct = 4, closeBoxAct = 5 };
-enum Key { enterKey = 1, escapeKey = 2, tabKey = 3, spaceKey = 4, upKey = 5, downKey = 6 };
+// Keys by their number in web_dialog.pre.js; a typed letter or digit is
+// typedKey plus its character, lower case.
+enum Key {
+    enterKey = 1, escapeKey, tabKey, spaceKey, upKey, downKey, leftKey, rightKey,
+    homeKey, endKey, pageUpKey, pageDownKey, typedKey = 256,
+};
+constexpr int listRowPixels = 13;
 
 struct ControlView {
     std::vector<std::string> entries;
@@ -167,16 +173,40 @@ void showState(OpenDialog& d) {
     jsSetFocus(d.handle, d.model.focus);
 }
 
-// Up or Down in a focused list: the neighbouring entry, its command sent.
-void moveListSelection(OpenDialog& d, int index, int by) {
+// The rows a list shows at once, inside its sunken edge.
+int visibleRows(const DialogControl& c) {
+    int height = px(c.y + c.height, webPixelsPerUnitY) - px(c.y, webPixelsPerUnitY) - 4;
+    return height / listRowPixels > 1 ? height / listRowPixels : 1;
+}
+
+// A new selection of the list at index, its command sent.
+void selectListEntry(OpenDialog& d, int index, int entry) {
     ControlView& list = d.views[static_cast<size_t>(index)];
-    if (list.entries.empty()) return;
-    int last = static_cast<int>(list.entries.size()) - 1;
-    int next = list.selection < 0 ? 0 : list.selection + by;
-    next = next < 0 ? 0 : (next > last ? last : next);
-    if (next == list.selection) return;
-    list.selection = next;
+    if (entry < 0 || entry >= static_cast<int>(list.entries.size()) || entry == list.selection) return;
+    list.selection = entry;
     dialogSendCommand(&d.model, index);
+}
+
+// The focused list's keys: the arrows, the page keys, Home and End, and a
+// typed letter or digit, which goes to the next entry that begins with it.
+void handleListKey(OpenDialog& d, int index, int key) {
+    const ControlView& list = d.views[static_cast<size_t>(index)];
+    int count = static_cast<int>(list.entries.size());
+    DialogListKey listKey;
+    switch (key) {
+    case upKey: listKey = DialogListKey::up; break;
+    case downKey: listKey = DialogListKey::down; break;
+    case pageUpKey: listKey = DialogListKey::pageUp; break;
+    case pageDownKey: listKey = DialogListKey::pageDown; break;
+    case homeKey: listKey = DialogListKey::home; break;
+    case endKey: listKey = DialogListKey::end; break;
+    default:
+        if (key > typedKey)
+            selectListEntry(d, index, dialogListTypedTarget(list.entries, list.selection, static_cast<char>(key - typedKey)));
+        return;
+    }
+    int rows = visibleRows(d.model.dialog->controls[index]);
+    selectListEntry(d, index, dialogListKeyTarget(listKey, list.selection, count, rows));
 }
 
 void handleKey(OpenDialog& d, int key, bool shift) {
@@ -194,12 +224,9 @@ void handleKey(OpenDialog& d, int key, bool shift) {
     case spaceKey:
         dialogSpace(&model);
         break;
-    case upKey:
-    case downKey:
-        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
-            moveListSelection(d, model.focus, key == upKey ? -1 : 1);
-        break;
     default:
+        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
+            handleListKey(d, model.focus, key);
         break;
     }
 }

@@ -129,8 +129,18 @@ var WibbosDialogs = (function () {
     return handle;
   }
 
+  // A typed letter or digit, lower case: a focused list goes to the entry
+  // that begins with it.
+  const typedKey = 256;
+  function typed(e) {
+    if (e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1) return undefined;
+    const c = e.key.toLowerCase();
+    return /[a-z0-9]/.test(c) ? typedKey + c.charCodeAt(0) : undefined;
+  }
+
   function onKey(w, e) {
-    const code = keyCodes[e.code] !== undefined ? keyCodes[e.code] : keyCodes[e.key === " " ? "Space" : e.key];
+    let code = keyCodes[e.code] !== undefined ? keyCodes[e.code] : keyCodes[e.key === " " ? "Space" : e.key];
+    if (code === undefined) code = typed(e);
     // The game's own keys are read from the game window, never from a dialog.
     e.stopPropagation();
     if (code === undefined) return;
