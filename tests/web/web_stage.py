@@ -109,6 +109,8 @@ class Stage:
     def give_up(self):
         self.b.hold_key(Keys.ESCAPE, 0.1)
         self.b.wait_dialog("Wibbos - Report", 15)
+        expect(not self.b.js("return !!document.querySelector('.wd-layer:not([hidden]) .wd-close');"),
+               "the report has a close box")
         self.b.key(Keys.RETURN)
         return self.start_dialog()
 
@@ -172,7 +174,11 @@ class Stage:
                "Help opened %s (%r)" % (url, title))
         d = b.dialog("Wibbos ")
         expect(d is not None, "the start dialog went away with Help")
-        self.exit_program(d)
+        # The close box is Exit.
+        close = b.js("const r = document.querySelector('.wd-layer:not([hidden]) .wd-close').getBoundingClientRect();"
+                     "return [r.left + r.width / 2, r.top + r.height / 2];")
+        b.click_at(*close)
+        self.wait_ended()
 
     # A whole game: the start dialog, a level won by a shipped solution's
     # clicks at their times, its report, Exit. The log and the settings are
