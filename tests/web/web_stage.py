@@ -25,7 +25,8 @@ HELP = (157, 224, 50, 14)
 FULLSCREEN = (20, 170, 48, 10)
 MUSIC = (140, 170, 35, 10)
 EXPERT = (125, 93, 36, 10)
-START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11}
+START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11,
+               "Trainee": 12}
 PLACEHOLDER = "Choose Map To Play..."
 
 # A game's log from Start to the next start dialog, as every build writes it.
@@ -355,12 +356,17 @@ class Stage:
         d = self.start_dialog()
         expect(d["focus"] == START_ORDER["Start"] and d["enter"] == ["Start"], "first focus: %s" % d)
         order = []
-        for _ in range(7):
+        while len(order) < 10 and (not order or order[-1] != START_ORDER["Start"]):
             b.key(Keys.TAB)
             order.append(b.dialog("Wibbos ")["focus"])
-        expected = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list", "Start")]
-        expect(order == expected, "Tab went %s, expected %s" % (order, expected))
-        b.shift_tab()
+        # The template's tab stops in its order, round to Start again. The
+        # skill pair's buttons have no tab stop of their own; where the dialog
+        # rules make a radio group one tab stop at its checked button, Tab
+        # reaches Trainee after the list.
+        stops = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list")]
+        expect(order in (stops + [START_ORDER["Start"]], stops + [START_ORDER["Trainee"], START_ORDER["Start"]]),
+               "Tab went %s" % order)
+        b.shift_tab(len(order) - len(stops))
         expect(b.dialog("Wibbos ")["focus"] == START_ORDER["map list"], "Shift+Tab did not go back to the list")
         check_accessible(b)
 
