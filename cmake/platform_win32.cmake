@@ -5,7 +5,9 @@ enable_language(RC)
 
 file(GLOB WIBBOS_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp src/platform/win32/*.c)
 list(REMOVE_ITEM WIBBOS_WIN32_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/win32/win32_main.cpp)
-add_library(wibbos_platform_win32 STATIC ${WIBBOS_WIN32_SOURCES})
+# The dialog manager is the system's, but which controls Tab reaches follows
+# the shared dialog rules.
+add_library(wibbos_platform_win32 STATIC ${WIBBOS_WIN32_SOURCES} src/platform/common/dialog_rules.cpp)
 target_include_directories(wibbos_platform_win32 PUBLIC src)
 # Debian's single-file libraries (libstb-dev) hold no system header, so their
 # folder is safe to search in a cross build.

@@ -17,6 +17,24 @@ FakeDialogControl* control(int id) {
     return nullptr;
 }
 
+// A list moves its selection by one, as the SDL list does; anything else
+// leaves the key to the rules.
+void arrow(bool backwards) {
+    const DialogControl* focused = model.focus >= 0 ? &model.dialog->controls[model.focus] : nullptr;
+    if (!focused || focused->kind != DialogControlKind::listBox) {
+        dialogArrow(&model, backwards);
+        return;
+    }
+    FakeDialogControl* list = control(focused->id);
+    if (!list || list->entries.empty()) return;
+    int last = static_cast<int>(list->entries.size()) - 1;
+    int next = list->selection < 0 ? 0 : list->selection + (backwards ? -1 : 1);
+    next = next < 0 ? 0 : (next > last ? last : next);
+    if (next == list->selection) return;
+    list->selection = next;
+    dialogSendCommand(&model, model.focus);
+}
+
 // Runs one action through the dialog rules; false when the script names a
 // control or entry the dialog does not have.
 bool perform(const FakeDialogAction& action) {
@@ -48,6 +66,9 @@ bool perform(const FakeDialogAction& action) {
         return true;
     case FakeDialogActionKind::tab:
         dialogTab(&model, action.index != 0);
+        return true;
+    case FakeDialogActionKind::arrow:
+        arrow(action.index != 0);
         return true;
     }
     return false;

@@ -22,11 +22,13 @@ struct FakeMessageBox {
 // What the player does in a dialog, after its init: click a control (it
 // takes the focus; a check box toggles, a radio button is checked and the rest
 // of its group cleared, a push button is pressed), select a list entry, or
-// press Enter, Escape, the close box, Space or Tab (Shift+Tab backwards).
+// press Enter, Escape, the close box, Space, Tab (Shift+Tab backwards) or an
+// arrow key (Down or Right; backwards Up or Left), which moves a list's
+// selection by one or the choice of a radio group.
 // Each acts through the dialog rules that the SDL dialogs follow and sends
 // its commands to the dialog's procedure; the script stops once the dialog
 // ends.
-enum class FakeDialogActionKind { click, select, enter, escape, close, space, tab };
+enum class FakeDialogActionKind { click, select, enter, escape, close, space, tab, arrow };
 struct FakeDialogAction {
     FakeDialogActionKind kind;
     int id;
@@ -39,6 +41,7 @@ inline FakeDialogAction fakeEscape() { return {FakeDialogActionKind::escape, 0, 
 inline FakeDialogAction fakeCloseBox() { return {FakeDialogActionKind::close, 0, 0}; }
 inline FakeDialogAction fakeSpace() { return {FakeDialogActionKind::space, 0, 0}; }
 inline FakeDialogAction fakeTab(bool backwards = false) { return {FakeDialogActionKind::tab, 0, backwards ? 1 : 0}; }
+inline FakeDialogAction fakeArrow(bool backwards) { return {FakeDialogActionKind::arrow, 0, backwards ? 1 : 0}; }
 
 struct FakeDialogControl {
     DialogControlKind kind;

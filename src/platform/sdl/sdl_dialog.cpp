@@ -48,9 +48,17 @@ void handleKey(const SDL_KeyboardEvent& key) {
         break;
     case SDLK_UP:
     case SDLK_DOWN:
-        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
-            moveListSelection(model.focus, key.keysym.sym == SDLK_UP ? -1 : 1);
+    case SDLK_LEFT:
+    case SDLK_RIGHT: {
+        bool backwards = key.keysym.sym == SDLK_UP || key.keysym.sym == SDLK_LEFT;
+        bool vertical = key.keysym.sym == SDLK_UP || key.keysym.sym == SDLK_DOWN;
+        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox) {
+            if (vertical) moveListSelection(model.focus, backwards ? -1 : 1);
+        } else {
+            dialogArrow(&model, backwards);
+        }
         break;
+    }
     default:
         break;
     }
