@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/common/case_blind_files.h"
+#include "platform/common/file_url.h"
 #include "platform/platform.h"
 
 bool platCounterFrequency(int64_t* countsPerSecond) {
@@ -135,7 +136,7 @@ void platOpenDocument(const char* path) {
     std::string resolved;
     if (!resolveCaseBlind(path, false, &resolved)) resolved = path;
     char* absolute = realpath(resolved.c_str(), nullptr);
-    std::string url = std::string("file://") + (absolute ? absolute : resolved.c_str());
+    std::string url = fileUrl(absolute ? absolute : resolved);
     std::free(absolute);
     SDL_OpenURL(url.c_str());
 }
