@@ -63,6 +63,7 @@ void resetToProgramStart() {
     arrowGrowing = false;
     skillChoice = 0;
     mapCount = 0;
+    folderTroubleSaid = false;
     clickX = 0;
     clickY = 0;
     silenceLog(false);

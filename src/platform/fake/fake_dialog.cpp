@@ -157,3 +157,10 @@ void platDialogSetNumber(int id, unsigned value) {
         c->numberSet = true;
     }
 }
+
+void platDialogSetLogoIcon() {
+    fakeCallFails("platDialogSetLogoIcon");
+    if (openRun) openRun->logoIcon = true;
+}
+
+int fakeRunningDialog() { return openRun ? openRun->resourceId : 0; }

@@ -17,6 +17,7 @@ struct FakeMessageBox {
     std::string text, caption;
     PlatButtons buttons;
     PlatIcon icon;
+    int ownerDialog;  // resource id of the dialog running when it was shown; 0 none
 };
 
 // What the player does in a dialog, after its init: click a control (it
@@ -59,6 +60,7 @@ struct FakeDialogRun {
     std::map<int, FakeDialogControl> controls;  // by id
     std::vector<int> unknownIds;                // ids the procedure used that the template lacks
     int focusId = -1;                           // the control with the focus at the end
+    bool logoIcon = false;                      // given the system's logo as its icon
 };
 
 struct FakePlatform {
@@ -99,3 +101,5 @@ void fakeReset();
 bool fakeCallFails(const std::string& name, const std::string& args = "");
 // Number of recorded calls whose name (the text before the first blank) is name.
 int fakeCallCount(const std::string& name);
+// The resource id of the dialog that is running; 0 when none is.
+int fakeRunningDialog();

@@ -175,8 +175,17 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     SDL_GL_MakeCurrent(state.window, state.context);
     SDL_GL_SetSwapInterval(1);
     sdlSetProgramIcon(state.window);
-    // Over the game window or the dialog it opens from, never behind it.
-    if (previousWindow) SDL_SetWindowModalFor(state.window, previousWindow);
+    // Owned by the dialog it opens from (a message box), shown first if that
+    // is still in its set-up; else over the game window, never behind it.
+    SDL_Window* owner = outer && outer->window ? outer->window : previousWindow;
+    if (outer && outer->window && (SDL_GetWindowFlags(outer->window) & SDL_WINDOW_HIDDEN)) {
+        openDialog = outer;
+        SDL_ShowWindow(outer->window);
+        for (int frame = 0; frame < framesAfterInput; ++frame) presentFrame();
+        openDialog = &state;
+        SDL_GL_MakeCurrent(state.window, state.context);
+    }
+    if (owner) SDL_SetWindowModalFor(state.window, owner);
 
     IMGUI_CHECKVERSION();
     ImGuiContext* previousUi = ImGui::GetCurrentContext();
@@ -261,4 +270,9 @@ int platDialogListSelection(int id) {
 
 void platDialogSetNumber(int id, unsigned value) {
     if (ControlView* view = viewOf(id)) view->text = std::to_string(value);
+}
+
+// The system's logo has no counterpart here: the game's icon stands in.
+void platDialogSetLogoIcon() {
+    if (openDialog && openDialog->window) sdlSetProgramIcon(openDialog->window);
 }

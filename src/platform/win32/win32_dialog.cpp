@@ -209,3 +209,14 @@ int platDialogListSelection(int id) {
 }
 
 void platDialogSetNumber(int id, unsigned value) { SetDlgItemInt(runningDialog, id, value, FALSE); }
+
+// The system's logo, as the start dialog has always shown it, in the caption
+// and the task switcher.
+void platDialogSetLogoIcon() {
+    if (!runningDialog) return;
+    HICON logo = LoadIconA(nullptr, IDI_WINLOGO);
+    SendMessageA(runningDialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(logo));
+    SendMessageA(runningDialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(logo));
+}
+
+HWND win32RunningDialog() { return runningDialog; }
