@@ -89,6 +89,11 @@ bool platCreateGlContext();
 bool platDeleteGlContext();
 bool platMakeGlContextCurrent();
 bool platReleaseGlContext();
+// Asks that each swap wait for the display's next refresh (adaptive, tearing
+// only a late frame, where the driver offers it), so that play costs one
+// frame per refresh and not a whole core. False when the driver refuses;
+// the window then draws as fast as it can, as before.
+bool platSyncSwapsToDisplay();
 void platShowWindow();  // shown, in front, with the keyboard focus
 void platSwapBuffers();
 // A counter, as the system's own is: each call adds or takes one, and the

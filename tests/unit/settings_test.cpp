@@ -189,7 +189,7 @@ TEST_F(StartDialogTest, EveryStartFailsWithoutAMapToChoose) {
     ASSERT_EQ(fake.messageBoxes.size(), 3u);
     const FakeMessageBox& said = fake.messageBoxes[0];
     EXPECT_NE(said.text.find("cannot find its list of maps, Data/Maps/maplist.ini"), std::string::npos) << said.text;
-    EXPECT_NE(said.text.find(folder.path()), std::string::npos) << said.text;
+    EXPECT_NE(said.text.find(std::filesystem::current_path().string()), std::string::npos) << said.text;
     EXPECT_EQ(said.ownerDialog, 101);
     EXPECT_EQ(fake.messageBoxes[1].text, "Select a valid Map first!");
     EXPECT_EQ(mapCount, 0);
@@ -207,8 +207,8 @@ TEST_F(StartDialogTest, AGameFolderWithoutData) {
     std::filesystem::remove_all("Data");
     run({});
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
-    EXPECT_NE(fake.messageBoxes[0].text.find("finds no Data folder in its folder:\n" + folder.path() + "\n"),
-              std::string::npos)
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_NE(fake.messageBoxes[0].text.find("finds no Data folder in its folder:\n" + here + "\n"), std::string::npos)
         << fake.messageBoxes[0].text;
     EXPECT_NE(fake.messageBoxes[0].text.find("extract the whole zip into a folder of your own"), std::string::npos);
     EXPECT_EQ(fake.messageBoxes[0].caption, "Wibbos");
@@ -248,7 +248,8 @@ TEST_F(StartDialogTest, SettingsThatCanNeitherBeOpenedNorCreated) {
         EXPECT_EQ(result, 1);
         EXPECT_EQ(game.mapNumber, 2);
         ASSERT_EQ(fake.messageBoxes.size(), 1u);
-        EXPECT_EQ(fake.messageBoxes[0].text, "Wibbos cannot save your choices in its folder:\n" + own.path() +
+        const std::string here = std::filesystem::current_path().string();
+        EXPECT_EQ(fake.messageBoxes[0].text, "Wibbos cannot save your choices in its folder:\n" + here +
                                                  "\n\nYou can play, but the next start will not remember them.\n"
                                                  "To keep them, put the game in a folder of your own\n"
                                                  "(on Windows: extract the whole zip into a folder of your own)\n"

@@ -20,12 +20,14 @@
 namespace {
 #ifdef _WIN32
 constexpr int noFollow = 0, noBlock = 0, noTerminal = 0, closeOnExec = 0, binary = O_BINARY;
+constexpr int overQuota = ENOSPC;
 int syncFile(int fd) { return _commit(fd); }
 void keepMode(int, mode_t) {}
 void waitForData(int) {}
 #else
 constexpr int noFollow = O_NOFOLLOW, noBlock = O_NONBLOCK, noTerminal = O_NOCTTY, closeOnExec = O_CLOEXEC,
               binary = 0;
+constexpr int overQuota = EDQUOT;
 int syncFile(int fd) { return ::fsync(fd); }
 void keepMode(int fd, mode_t mode) { ::fchmod(fd, mode); }
 // The open did not wait for a writer; the reads that follow may.
@@ -127,7 +129,7 @@ bool writeFileReplacingCaseBlind(const char* path, const void* bytes, size_t siz
     std::string temporary;
     int fd = createTemporary(target, existed ? 0600 : 0666, &temporary);
     if (fd < 0) {
-        bool noRoom = errno == EACCES || errno == EPERM || errno == ENOSPC || errno == EDQUOT || errno == EROFS;
+        bool noRoom = errno == EACCES || errno == EPERM || errno == ENOSPC || errno == overQuota || errno == EROFS;
         return existed && noRoom && writeInPlace(target, bytes, size);
     }
     if (existed) keepMode(fd, old.st_mode & 07777);
