@@ -27,6 +27,18 @@ foreach(picture title_103.bmp won_106.bmp lost_107.bmp)
 endforeach()
 configure_file(src/platform/win32/wibbos.rc.in ${CMAKE_BINARY_DIR}/wibbos.rc @ONLY)
 
+# Each program's version resource and manifest (wibbos_program_info).
+set(WIBBOS_MANIFEST ${CMAKE_BINARY_DIR}/wibbos.manifest)
+configure_file(src/platform/win32/wibbos.manifest.in ${WIBBOS_MANIFEST} @ONLY)
+function(wibbos_program_info target description)
+  set(WIBBOS_PROGRAM ${target})
+  set(WIBBOS_PROGRAM_DESCRIPTION ${description})
+  configure_file(${CMAKE_SOURCE_DIR}/src/platform/win32/program_info.rc.in ${CMAKE_BINARY_DIR}/${target}_info.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/${target}_info.rc)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/${target}_info.rc PROPERTIES OBJECT_DEPENDS ${WIBBOS_MANIFEST})
+endfunction()
+
 add_executable(wibbos WIN32 src/platform/win32/win32_main.cpp ${CMAKE_BINARY_DIR}/wibbos.rc)
+wibbos_program_info(wibbos "Wibbos, a puzzle game of small walkers")
 target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_win32)
 set_target_properties(wibbos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_GAME_DIR})
