@@ -17,6 +17,7 @@
 #include "alloc_counter.h"
 #include "frame_scenes.h"
 #include "level/game_state.h"
+#include "level/terrain_mask.h"
 #include "platform/platform.h"
 #include "reference_frame.h"
 #include "render/font.h"
@@ -88,13 +89,8 @@ bool setUpLevelOne() {
     game = GameState{};
     game.mapNumber = 1;
     forgetRendering();
-    if (!initRendering(TerrainMaskStep::readFromMap)) return false;
-    glViewport(0, 0, 640, 480);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 640, 480, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    if (!initRendering()) return false;
+    projectPlayfield(640, 480);
     return true;
 }
 
@@ -194,7 +190,8 @@ void LevelSetUp(benchmark::State& state) {
         state.PauseTiming();
         forgetRendering();
         state.ResumeTiming();
-        if (!initRendering(TerrainMaskStep::readFromMap)) {
+        // A level's first window: the rendering set-up, then the mask step.
+        if (!initRendering() || !loadTerrainMask("Data/Maps/map1.TGA")) {
             state.SkipWithError("the rendering set-up failed: is the content generated?");
             break;
         }

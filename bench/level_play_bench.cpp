@@ -35,7 +35,7 @@ void DutiesAndEndTest(benchmark::State& state) {
         if (now > 590000) {  // stay clear of the level time cap
             now = 0;
             game.lastReleaseTime = 0;
-            lastCountdownTick = 0;
+            levelState.lastCountdownTick = 0;
         }
         useVirtualClock(now);
         std::size_t before = heapAllocations;
@@ -44,7 +44,7 @@ void DutiesAndEndTest(benchmark::State& state) {
         allocs += heapAllocations - before;
     }
     state.counters["allocs"] = static_cast<double>(allocs);
-    levelDone = false;
+    levelState.levelDone = false;
     freeWibbos();
     useRealClock();
 }
@@ -61,8 +61,8 @@ void LeftClickOnTheLastWibbo(benchmark::State& state) {
     game.soundEnabled = 0;
     game.selectedSkill = skillClimber;
     game.skillStock[skillClimber - 1] = 1;
-    clickX = 300;
-    clickY = 95;
+    levelState.clickX = 300;
+    levelState.clickY = 95;
     std::size_t allocs = 0;
     for (auto _ : state) {
         std::size_t before = heapAllocations;

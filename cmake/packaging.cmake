@@ -14,7 +14,7 @@ set(WIBBOS_HOMEPAGE "https://example.org/wibbos" CACHE STRING "Home page of the 
 set(WIBBOS_SCREENSHOT_BASE "${WIBBOS_HOMEPAGE}/screenshots" CACHE STRING
     "Web folder holding docs/start-dialog.png and docs/level.png, for software centres")
 set(WIBBOS_MAINTAINER "Wibbos developers <wibbos@example.org>" CACHE STRING "Maintainer of the Debian package")
-set(WIBBOS_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence expression of the game")
+set(WIBBOS_LICENSE "MIT" CACHE STRING "SPDX licence expression of the game (LICENSE)")
 # The release's own date (not the build's), so two builds of a release agree.
 set(WIBBOS_RELEASE_DATE "2026-12-18")
 set(WIBBOS_RELEASE_STAMP "Fri, 18 Dec 2026 12:00:00 +0000")
@@ -67,8 +67,7 @@ install(FILES packaging/wibbos.desktop DESTINATION share/applications)
 install(FILES ${WIBBOS_PACKAGE_DIR}/${WIBBOS_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${WIBBOS_ICON_DIR} DESTINATION share/icons)
 install(FILES ${WIBBOS_PACKAGE_DIR}/wibbos.6.gz DESTINATION share/man/man6)
-install(FILES packaging/copyright ${WIBBOS_PACKAGE_DIR}/changelog.gz README.md DESTINATION share/doc/wibbos)
-install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION share/doc/wibbos RENAME dejavu-fonts.copyright)
+install(FILES ${WIBBOS_NOTICES_FILE} ${WIBBOS_PACKAGE_DIR}/changelog.gz README.md DESTINATION share/doc/wibbos)
 
 # ---- the Debian package: cpack --config build/CPackConfig.cmake ----------------
 set(CPACK_GENERATOR DEB)
@@ -105,9 +104,14 @@ include(CPack)
 
 # ---- the relocatable archive: build/Wibbos-<version>-linux-x64.tar.gz ------------
 set(WIBBOS_ARCHIVE_NAME Wibbos-${PROJECT_VERSION}-linux-x64)
+# The packing command, shared by the target and the package tests.
+set(WIBBOS_ARCHIVE_COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DNAME=${WIBBOS_ARCHIVE_NAME}
+    -DLICENSE=${WIBBOS_LICENSE_FILE} -DNOTICES=${WIBBOS_NOTICES_FILE}
+    -P ${CMAKE_SOURCE_DIR}/packaging/make_archive.cmake)
 add_custom_target(archive
-  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DNAME=${WIBBOS_ARCHIVE_NAME}
-          -P ${CMAKE_SOURCE_DIR}/packaging/make_archive.cmake
+  COMMAND ${WIBBOS_ARCHIVE_COMMAND}
   COMMENT "Packing ${WIBBOS_ARCHIVE_NAME}.tar.gz")
 
-add_subdirectory(tests/package)
+if(WIBBOS_TESTS)
+  add_subdirectory(tests/package)
+endif()

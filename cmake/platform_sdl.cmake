@@ -2,13 +2,14 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 
-set(IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
 file(GLOB WIBBOS_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 list(REMOVE_ITEM WIBBOS_SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/sdl/sdl_main.cpp)
-add_library(wibbos_platform_sdl STATIC ${WIBBOS_SDL_SOURCES} ${WIBBOS_COMMON_PLATFORM}
-  ${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp)
-target_include_directories(wibbos_platform_sdl PUBLIC src /usr/include/imgui /usr/include/imgui/backends)
-target_link_libraries(wibbos_platform_sdl PUBLIC PkgConfig::SDL2 imgui stb OpenGL::GL)
+# Dear ImGui draws the dialogs; the few lines that feed it SDL2's pointer and
+# draw its lists with OpenGL are our own (sdl_dialog_ui.cpp).
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+add_library(wibbos_platform_sdl STATIC ${WIBBOS_SDL_SOURCES} ${WIBBOS_COMMON_PLATFORM})
+target_include_directories(wibbos_platform_sdl PUBLIC src)
+target_link_libraries(wibbos_platform_sdl PUBLIC PkgConfig::SDL2 PkgConfig::IMGUI OpenGL::GL)
 # Xlib for the one X error handler the backend keeps (sdl_x11_errors.cpp).
 find_package(X11 REQUIRED)
 target_link_libraries(wibbos_platform_sdl PUBLIC X11::X11)
@@ -21,9 +22,6 @@ target_compile_definitions(wibbos_platform_sdl PRIVATE
   $<$<TARGET_EXISTS:wibbos_embedded_pictures>:WIBBOS_EMBEDDED_PICTURES>)
 target_link_libraries(wibbos_platform_sdl PUBLIC
   $<$<TARGET_EXISTS:wibbos_embedded_pictures>:wibbos_embedded_pictures>)
-# The imgui backend sources are not ours; keep their warnings out of the way.
-set_source_files_properties(${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl2.cpp
-  PROPERTIES COMPILE_OPTIONS "-w")
 
 # The dialogs' lettering ships in the game folder, so the folder runs on a
 # machine without the font package; the build takes it from the Debian
@@ -38,5 +36,5 @@ add_custom_target(dialog_font ALL DEPENDS ${WIBBOS_DIALOG_FONT})
 
 add_executable(wibbos src/platform/sdl/sdl_main.cpp)
 add_dependencies(wibbos dialog_font)
-target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_sdl)
+target_link_libraries(wibbos PRIVATE wibbos_game wibbos_render wibbos_platform_sdl)
 set_target_properties(wibbos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_GAME_DIR})

@@ -40,5 +40,5 @@ endfunction()
 
 add_executable(wibbos WIN32 src/platform/win32/win32_main.cpp ${CMAKE_BINARY_DIR}/wibbos.rc)
 wibbos_program_info(wibbos "Wibbos, a puzzle game of small walkers")
-target_link_libraries(wibbos PRIVATE wibbos_game wibbos_platform_win32)
+target_link_libraries(wibbos PRIVATE wibbos_game wibbos_render wibbos_platform_win32)
 set_target_properties(wibbos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_GAME_DIR})

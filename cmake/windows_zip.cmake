@@ -1,6 +1,7 @@
 # The Windows release: the game folder packed as Wibbos-<version>-windows-x64.zip
 # (cmake --build build-win --target windows_zip). The zip holds one folder,
-# Wibbos-<version>, with wibbos.exe, wibbos-run.exe, Data/ and help/: a
+# Wibbos-<version>, with wibbos.exe, wibbos-run.exe, Data/, help/ and the
+# licence and notices (LICENSE.txt, NOTICES.txt): a
 # player unpacks it anywhere and double-clicks wibbos.exe. What a game played
 # in the build's folder left there (settings, log) is not packed.
 # The release's own time (2026-12-18 12:00 UTC), not the build's.
@@ -26,6 +27,8 @@ add_custom_target(windows_zip
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WIBBOS_ZIP_STAGE}
   COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_ZIP_PROGRAMS} ${WIBBOS_ZIP_STAGE}
   ${WIBBOS_ZIP_COPY}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_LICENSE_FILE} ${WIBBOS_ZIP_STAGE}/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_NOTICES_FILE} ${WIBBOS_ZIP_STAGE}/NOTICES.txt
   # The players' copies carry no debugging information. One time stamp (in
   # the programs' headers too) and no extra attributes, so that packing the
   # same programs again gives the same zip.
@@ -34,6 +37,6 @@ add_custom_target(windows_zip
   COMMAND find ${WIBBOS_ZIP_STAGE} -exec ${WIBBOS_TOUCH_PROGRAM} -d @${WIBBOS_RELEASE_EPOCH} {} +
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
           ${WIBBOS_ZIP_PROGRAM} -q -X -r -9 ${WIBBOS_ZIP} ${WIBBOS_ZIP_NAME}
-  DEPENDS ${WIBBOS_ZIP_PROGRAMS} content
+  DEPENDS ${WIBBOS_ZIP_PROGRAMS} content ${WIBBOS_LICENSE_FILE} ${WIBBOS_NOTICES_FILE}
   COMMENT "Packing ${WIBBOS_ZIP_NAME}.zip"
   VERBATIM)

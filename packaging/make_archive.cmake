@@ -1,6 +1,8 @@
 # make_archive.cmake -- the archive for players without root: the installed
-# tree in one folder, with ./wibbos at its top leading to the launcher.
-#   cmake -DBUILD=<build dir> -DNAME=<Wibbos-x.y.z-linux-x64> -P make_archive.cmake
+# tree in one folder, with ./wibbos at its top leading to the launcher and
+# the licence and notices beside it, where a player unpacking it sees them.
+#   cmake -DBUILD=<build dir> -DNAME=<Wibbos-x.y.z-linux-x64>
+#         -DLICENSE=<LICENSE> -DNOTICES=<packaging/copyright> -P make_archive.cmake
 set(stage "${BUILD}/archive")
 file(REMOVE_RECURSE "${stage}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${stage}/${NAME}" --strip
@@ -9,6 +11,8 @@ if(failed)
   message(FATAL_ERROR "installing into ${stage}/${NAME} failed")
 endif()
 file(CREATE_LINK games/wibbos "${stage}/${NAME}/wibbos" SYMBOLIC)
+file(COPY_FILE "${LICENSE}" "${stage}/${NAME}/LICENSE.txt")
+file(COPY_FILE "${NOTICES}" "${stage}/${NAME}/NOTICES.txt")
 # Owned by root in the archive, in name order, so two builds give the same list.
 execute_process(COMMAND tar --create --gzip --file "${BUILD}/${NAME}.tar.gz" --owner=0 --group=0
                         --numeric-owner --sort=name "${NAME}"

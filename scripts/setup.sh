@@ -1,29 +1,101 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, when
-# any is missing (with sudo when not root). Sourced by ./play and ./test.
-wibbos_packages=(
+# Installs the Debian packages that building and playing need (./play), or
+# those and the test, Windows and browser tools (./test), when any is missing
+# (with sudo when not root). Sourced by ./play and ./test. The lists resolve
+# on Debian 12 and Debian 13; the names that differ between releases are
+# taken from what apt offers.
+
+# Building the game, the runner and the content, and playing.
+wibbos_play_packages=(
   cmake g++ pkg-config make
-  libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libstb-dev
-  libfreetype-dev fonts-dejavu-core libvorbis-dev zlib1g-dev
+  libfreetype-dev fonts-dejavu-core libvorbis-dev zlib1g-dev libx11-dev
+  xdg-utils
+)
+# What ./test adds: the test and benchmark libraries, the private X display
+# and its tools, the package checks, clang for fuzzing, the Windows cross
+# build and Wine, and the browser build with a headless browser.
+wibbos_test_packages=(
   libgtest-dev libbenchmark-dev
-  libx11-dev xvfb xdotool imagemagick x11-utils xauth
-  clang libclang-rt-14-dev
+  xvfb xdotool imagemagick x11-utils xauth
+  clang
   dpkg-dev fakeroot file lintian desktop-file-utils appstream
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine zip unzip
+  g++-mingw-w64-x86-64-posix wine fonts-wine zip unzip
+  emscripten chromium chromium-driver python3-selenium
 )
 
-wibbos_install_packages() {
-  local missing=()
-  for p in "${wibbos_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+# Whether apt knows a package it could install.
+wibbos_offered() {
+  apt-cache policy "$1" 2>/dev/null | grep '^  Candidate: [^(]' >/dev/null
+}
+
+# The packages whose names follow the release: clang's runtime (libFuzzer
+# and the sanitizers) carries clang's major version, which the clang package
+# names in its dependency; Wine's 64-bit loader is a package of its own only
+# on some releases.
+wibbos_release_packages() {
+  local version
+  version=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n1)
+  [ -n "$version" ] || return 1
+  echo "libclang-rt-$version-dev"
+  if wibbos_offered wine64; then echo wine64; fi
+}
+
+# The packages of the list not installed yet, one a line.
+wibbos_missing() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep "install ok installed" >/dev/null || echo "$p"
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+}
+
+# Runs apt-get, waiting up to ten minutes for another apt (a desktop's
+# automatic updates, often right after boot) to let go of its lock.
+wibbos_apt() {
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -q || true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -q -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# wibbos_install_packages [play|test]: installs what is missing of that list.
+wibbos_install_packages() {
+  local kind=${1:-play}
+  local wanted=("${wibbos_play_packages[@]}")
+  [ "$kind" = test ] && wanted+=("${wibbos_test_packages[@]}")
+  local missing updated=0
+  missing=$(wibbos_missing "${wanted[@]}")
+  if [ "$kind" = test ]; then
+    local release
+    if ! release=$(wibbos_release_packages); then
+      # A fresh machine may have no package lists yet.
+      wibbos_update
+      updated=1
+      release=$(wibbos_release_packages) || {
+        echo "wibbos: apt offers no clang, so its runtime cannot be chosen" >&2
+        return 1
+      }
+    fi
+    missing+=$'\n'$(wibbos_missing $release)
+  fi
+  missing=$(grep -v '^$' <<<"$missing" || true)
+  [ -z "$missing" ] && return 0
+  echo "Installing: $(tr '\n' ' ' <<<"$missing")"
+  if [ $updated -eq 0 ]; then wibbos_update; fi
+  # shellcheck disable=SC2086 # one package name a word
+  wibbos_apt install -y $missing || {
+    echo "wibbos: apt-get install failed: the packages above are needed to build the game" >&2
+    return 1
+  }
+}
+
+# A failed update is said, not hidden; the install then tries the package
+# lists apt already has.
+wibbos_update() {
+  if ! wibbos_apt update; then
+    echo "wibbos: apt-get update failed: installing from the package lists apt already has" >&2
+  fi
+  return 0
 }
 
 # Configures and builds one build folder, everything or only the targets

@@ -1,7 +1,9 @@
-// game_state.cpp -- the single instance of the shared play state.
+// game_state.cpp -- the single instances of the shared play state records.
 #include "level/game_state.h"
 
 GameState game;
+ProgramState programState;
+LevelState levelState;
 
 bool appendHole(int left, int top, int right, int bottom) {
     // A full list refuses the record; the dig or blast itself still happens.

@@ -6,7 +6,8 @@
 
 // Rebuilds game.terrainMask from a 640 x 480, 32-bit uncompressed TGA; the
 // alpha byte decides. On any failure the mask is left exactly as it was.
-// Called by the rendering set-up each time it runs.
+// Called by the creation of a level's first window and by the headless
+// level start.
 bool loadTerrainMask(const char* path);
 
 // Cells outside the playfield read as free and are never written, so a dig,

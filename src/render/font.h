@@ -1,6 +1,8 @@
 // font.h -- the bitmap font: 128 display lists cut from the glyph sheet.
 #pragma once
 
+#include "render/render.h"
+
 extern unsigned fontListBase;
 
 void createFontLists();
@@ -15,4 +17,3 @@ void printText(int x, int y, const char* text);
 // so that it is not loaded again.
 void printTextFromIdentity(int x, int y, const char* text);
 void endText();
-void releaseFontLists();

@@ -1,7 +1,7 @@
 // scene.cpp -- one frame of play, drawn in immediate mode: the playfield, the
 // stairs and holes, the arrow, the Wibbos with marker and countdown, the
-// particles, the HUD and the panel counts. Writes only a Wibbo's marked flag,
-// once its marker has shown for 500 ms.
+// particles, the HUD and the panel counts. Reads the game state and writes
+// nothing of it.
 #include "render/scene.h"
 
 #include <GL/gl.h>
@@ -14,7 +14,6 @@
 #include "services/game_clock.h"
 
 namespace {
-constexpr float markerShowMs = 500.0f;
 constexpr int fuseSeconds = 5;
 constexpr const char* creditLine1 = "Code, art, sound: ours";
 constexpr const char* creditLine2 = "Thanks for playing!";
@@ -86,7 +85,7 @@ int spriteSlot(const Wibbo& wibbo) {
     return wibbo.animFrame == 0 ? frame0 : frame0 + 1;
 }
 
-void drawWibbo(Wibbo& wibbo) {
+void drawWibbo(const Wibbo& wibbo) {
     int x = wibbo.x, y = wibbo.y;
     bindSlot(spriteSlot(wibbo));
     // The sprites face right; facing left swaps the left and right corners.
@@ -98,8 +97,6 @@ void drawWibbo(Wibbo& wibbo) {
     if (wibbo.marked) {
         bindSlot(slotMarker);
         quad(x + 9, y + 3, x - 9, y + 3, x - 9, y - 20, x + 9, y - 20);
-        // The frame that ends the marker still shows it.
-        if (markerTimedOut(wibbo)) wibbo.marked = 0;
     }
 
     if (wibbo.bombArmed) {
@@ -151,18 +148,6 @@ void drawPanelCounts() {
     printText(557, 12, "XX");
 }
 }  // namespace
-
-bool markerTimedOut(const Wibbo& wibbo) { return clockMs() >= wibbo.markTime + markerShowMs; }
-
-// What a frame would clear, without drawing it; called by the headless runner
-// where the frame would be drawn.
-void clearTimedOutMarkers() {
-    if (!game.wibbos) return;
-    for (int i = 0; i < game.wibboTotal; ++i) {
-        Wibbo& wibbo = game.wibbos[i];
-        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
-    }
-}
 
 // Called by the main loop on every frame pass while the window is not
 // minimised; presenting the frame is the main loop's.

@@ -1,14 +1,8 @@
 // scene.h -- one frame of play: playfield, stairs, holes, arrow, Wibbos,
-// particles, HUD and panel counts. Clears marks whose 500 ms are over.
+// particles, HUD and panel counts, drawn from the game state alone.
 #pragma once
 
-struct Wibbo;
+#include "render/render.h"
 
-bool renderFrame();
-// The marker's time-out, read from the clock: true once the mark has shown
-// for 500 ms. The frame clears it.
-bool markerTimedOut(const Wibbo& wibbo);
-// The frame's marker clearing alone, for every Wibbo a frame would draw; the
-// headless runner calls it where its frames would be drawn.
-void clearTimedOutMarkers();
+// The live particles as points; part of renderFrame.
 void drawParticles();

@@ -1,6 +1,6 @@
 // textures.cpp -- the TGA texture loader, the set of 20 textures and the
-// rendering set-up of each new rendering context. Writes textureSet, the
-// terrain mask (through loadTerrainMask) and the fixed drawing state.
+// rendering set-up of each new rendering context. Writes textureSet and the
+// fixed drawing state.
 #include "render/textures.h"
 
 #include <GL/glu.h>
@@ -11,7 +11,6 @@
 
 #include "level/game_state.h"
 #include "level/level_file.h"
-#include "level/terrain_mask.h"
 #include "platform/platform.h"
 #include "render/font.h"
 #include "services/event_log.h"
@@ -114,20 +113,12 @@ bool loadTgaTexture(TgaTexture* texture, const char* path) {
     return true;
 }
 
-bool initRendering(TerrainMaskStep mask) {
+bool initRendering() {
     char mapPath[64];
     mapPictureName(game.mapNumber, mapPath, sizeof mapPath);
     for (int slot = 0; slot < textureSlotCount; ++slot) {
         const char* path = slot == slotMap ? mapPath : texturePaths[slot];
         if (!loadTgaTexture(&textureSet[slot], path)) return false;
-    }
-    if (mask == TerrainMaskStep::keepAsPlayed) {
-        // A new window in the middle of a level keeps the ground as dug and
-        // built so far; the log still shows the mask step as done, so every
-        // set-up leaves the same lines.
-        logAppend("CMap Created successfully");
-    } else if (!loadTerrainMask(mapPath)) {
-        return false;
     }
     createFontLists();
 
@@ -142,4 +133,14 @@ bool initRendering(TerrainMaskStep mask) {
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glPointSize(1.0f);
     return true;
+}
+
+// Called by the window's creation and by every new client size.
+void projectPlayfield(int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "render/render.h"
+
 struct TgaTexture {
     unsigned char* pixels;  // held only until uploaded
     uint32_t bitsPerPixel;  // 24 or 32
@@ -28,12 +30,5 @@ extern TgaTexture textureSet[textureSlotCount];
 // Loads one TGA file into a new texture object with mipmaps; logs a line.
 // On failure nothing is logged and no texture object is made.
 bool loadTgaTexture(TgaTexture* texture, const char* path);
-// What the rendering set-up does with the terrain mask: a level's first
-// window reads it from the map picture; the window the F1 switch makes anew
-// keeps it as the level has dug and built it.
-enum class TerrainMaskStep { readFromMap, keepAsPlayed };
-
-// Loads the 20 textures, takes the mask step and builds the font lists, and
-// sets the fixed drawing state. Called by the window's creation once the new
-// rendering context is current.
-bool initRendering(TerrainMaskStep mask);
+// The rendering set-up (initRendering) and the projection are declared
+// with the rest of what the game asks of the drawing, in render.h.

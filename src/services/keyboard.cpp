@@ -1,13 +1,11 @@
 // keyboard.cpp -- the keyboard device: opened after the window and bound to
-// it, polled once per frame pass into keyboardState, released at the end of
-// the level. Holds whether an interface and a device are held.
+// it, polled once per frame pass into the state its caller keeps, released at
+// the end of the level. Holds whether an interface and a device are held.
 #include "services/keyboard.h"
 
 #include <cstring>
 
 #include "services/event_log.h"
-
-uint8_t keyboardState[256] = {};
 
 namespace {
 bool interfaceHeld = false;
@@ -43,15 +41,16 @@ void closeKeyboard() {
     interfaceHeld = false;
 }
 
-// Called by the frame pass. A failed poll leaves keyboardState as it was.
-PlatKeyResult pollKeyboard() {
+// Called by the frame pass with the level's keyboard state. A failed poll
+// leaves it as it was.
+PlatKeyResult pollKeyboard(uint8_t keys[keyStateSize]) {
     if (!deviceHeld) {
-        std::memset(keyboardState, 0, sizeof keyboardState);
+        std::memset(keys, 0, keyStateSize);
         return PlatKeyResult::ok;
     }
-    uint8_t state[256];
-    PlatKeyResult result = platKeyboardPoll(state);
-    if (result == PlatKeyResult::ok) std::memcpy(keyboardState, state, sizeof keyboardState);
+    uint8_t polled[keyStateSize];
+    PlatKeyResult result = platKeyboardPoll(polled);
+    if (result == PlatKeyResult::ok) std::memcpy(keys, polled, keyStateSize);
     return result;
 }
 

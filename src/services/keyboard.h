@@ -5,12 +5,12 @@
 
 #include "platform/platform.h"
 
-extern uint8_t keyboardState[256];  // the last keyboard poll; bit 7 = down
+constexpr int keyStateSize = 256;  // one byte per key number; bit 7 = down
 
 // Sets the device up; any step failing returns false silently.
 bool openKeyboard();
 void closeKeyboard();
-// Polls into keyboardState; with no device every key reads as up.
-PlatKeyResult pollKeyboard();
+// Polls into keys; with no device every key reads as up.
+PlatKeyResult pollKeyboard(uint8_t keys[keyStateSize]);
 // Acquires the device again after lost input.
 void reacquireKeyboard();

@@ -1,15 +1,16 @@
 // game_window.cpp -- the game window: its creation in steps that each report
-// their own failure, its destruction in reverse order, the projection and
-// the window's messages. Writes fullscreen, windowActive, clickX/clickY and
-// (through the right button) selectedSkill.
+// their own failure, with the rendering set-up and the terrain-mask step of
+// each new window, and its destruction in reverse order. Writes fullscreen,
+// the terrain mask and the pixel format's colour bits of `programState`.
+// Built with the render into the window library; the headless programs link
+// the null window instead.
 #include "shell/game_window.h"
 
-#include <GL/gl.h>
-
 #include "level/game_state.h"
-#include "render/textures.h"
+#include "level/level_file.h"
+#include "level/terrain_mask.h"
+#include "render/render.h"
 #include "services/event_log.h"
-#include "ui/in_game_commands.h"
 
 namespace {
 constexpr int depthBits = 16;
@@ -18,8 +19,6 @@ constexpr int depthBits = 16;
 bool windowHeld = false;
 bool deviceContextHeld = false;
 bool glContextHeld = false;
-// The pixel format's colour bits come from the first creation and then stay.
-int formatColourBits = 0;
 
 void creationMessage(const char* text) { platMessageBox(text, "ERROR", PlatButtons::ok, PlatIcon::exclamation); }
 void shutdownMessage(const char* text) {
@@ -47,6 +46,19 @@ bool switchToFullscreen(int width, int height, int bits) {
     platMessageBox("Program Will Now Close.", "ERROR", PlatButtons::ok, PlatIcon::stop);
     return false;
 }
+
+// A level's first window reads the mask from the map picture; the window the
+// F1 switch makes anew keeps the ground as dug and built so far, and the log
+// still shows the step as done, so every set-up leaves the same lines.
+bool takeTerrainMaskStep(TerrainMaskStep mask) {
+    if (mask == TerrainMaskStep::keepAsPlayed) {
+        logAppend("CMap Created successfully");
+        return true;
+    }
+    char picture[64];
+    mapPictureName(game.mapNumber, picture, sizeof picture);
+    return loadTerrainMask(picture);
+}
 }  // namespace
 
 // Called at each level's set-up and by the F1 switch. The two early failures
@@ -64,8 +76,9 @@ bool createGameWindow(const char* title, int width, int height, int bits, bool f
     if (!windowHeld) return failCreation("Window Creation Error.");
     deviceContextHeld = platGetDeviceContext();
     if (!deviceContextHeld) return failCreation("Can't Create A GL Device Context.");
-    if (formatColourBits == 0) formatColourBits = bits;
-    int format = platChoosePixelFormat(formatColourBits, depthBits);
+    // The pixel format's colour bits come from the first creation and then stay.
+    if (programState.formatColourBits == 0) programState.formatColourBits = bits;
+    int format = platChoosePixelFormat(programState.formatColourBits, depthBits);
     if (format == 0) return failCreation("Can't Find A Suitable PixelFormat.");
     if (!platSetPixelFormat(format)) return failCreation("Can't Set The PixelFormat.");
     glContextHeld = platCreateGlContext();
@@ -78,7 +91,8 @@ bool createGameWindow(const char* title, int width, int height, int bits, bool f
 
     platShowWindow();
     setProjection(width, height);
-    if (!initRendering(mask)) return failCreation("Initialization Failed.");
+    // The rendering set-up's lines come first in the log, then the mask's.
+    if (!initRendering() || !takeTerrainMaskStep(mask)) return failCreation("Initialization Failed.");
     logAppend("OpenGL Started successfully");
     return true;
 }
@@ -104,45 +118,4 @@ void destroyGameWindow() {
         windowHeld = false;
     }
     if (!platUnregisterWindowClass()) shutdownMessage("Could Not Unregister Class.");
-}
-
-// Called by creation once the context is current and on every new client
-// size. A bigger client area shows the playfield unscaled in its top-left.
-void setProjection(int width, int height) {
-    if (height == 0) height = 1;
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-// Called by the main loop's message pass for every message but the quit.
-void gameWindowProc(const PlatMessage& message) {
-    switch (message.kind) {
-    case PlatMessageKind::activate:
-        // Only minimising stops the drawing; losing the focus does not.
-        game.windowActive = message.minimised ? 0 : 1;
-        return;
-    case PlatMessageKind::screenSaver:
-        return;  // swallowed: no screen saver while the game has the focus
-    case PlatMessageKind::close:
-        platPostQuit();
-        return;
-    case PlatMessageKind::size:
-        setProjection(message.width, message.height);
-        return;
-    case PlatMessageKind::leftButton:
-        clickX = static_cast<int>(message.x);
-        clickY = static_cast<int>(message.y);
-        handleLeftClick();
-        break;
-    case PlatMessageKind::rightButton:
-        selectNextSkill();
-        break;
-    default:
-        break;
-    }
-    platDefaultMessage(message);
 }

@@ -1,6 +1,7 @@
-// level_play.cpp -- the shell's play values, the level reset, the timed
-// duties and the end test. Writes the counters, stamps and result of the
-// level in `game`, and the shell's own values declared in level_play.h.
+// level_play.cpp -- the level reset, the timed duties and the end test.
+// Writes the counters, stamps and result of the level in `game`, the duty
+// stamps and levelDone in `levelState`, and frameCount and arrowGrowing in
+// `programState`.
 #include "shell/level_play.h"
 
 #include <cstddef>
@@ -10,15 +11,6 @@
 #include "services/game_clock.h"
 #include "sim/particles.h"
 #include "sim/wibbo_update.h"
-
-bool levelDone = false;
-bool f1Latch = false;
-bool infoLatch = false;
-int frameCount = 0;
-float lastFpsSample = 0;
-float lastCountdownTick = 0;
-float lastArrowStep = 0;
-bool arrowGrowing = false;
 
 namespace {
 constexpr double releaseInterval = 2000;
@@ -31,43 +23,44 @@ constexpr double firstStepDelay = 1000;
 constexpr int arrowLargest = 20;
 constexpr int arrowSmallest = 10;
 
-// A Wibbo enters every 2 s, in array order.
+// A Wibbo enters every 2 s, in array order, paced like the job steps so the
+// spacing is the same at every frame rate.
 void releaseDuty() {
     if (game.releasedCount >= game.wibboTotal) return;
     if (clockMs() < game.lastReleaseTime + releaseInterval) return;
     game.wibbos[game.releasedCount].active = 1;
     game.releasedCount += 1;
     game.wibbosOut += 1;
-    game.lastReleaseTime = clockStamp();
+    game.lastReleaseTime = pacedStamp(game.lastReleaseTime, releaseInterval);
 }
 
 void fpsDuty() {
-    if (clockMs() < lastFpsSample + fpsSampleInterval) return;
-    game.fpsValue = frameCount;
-    lastFpsSample = clockStamp();
-    frameCount = 0;
+    if (clockMs() < levelState.lastFpsSample + fpsSampleInterval) return;
+    game.fpsValue = programState.frameCount;
+    levelState.lastFpsSample = clockStamp();
+    programState.frameCount = 0;
 }
 
 // From the program's start (0, shrinking) the first step goes to -1; the
 // size then climbs to 20 and swings between 10 and 20 for good.
 void arrowDuty() {
-    if (clockMs() < lastArrowStep + arrowStepInterval) return;
-    lastArrowStep = clockStamp();
-    if (arrowGrowing) {
+    if (clockMs() < levelState.lastArrowStep + arrowStepInterval) return;
+    levelState.lastArrowStep = clockStamp();
+    if (programState.arrowGrowing) {
         game.arrowHalfSize += 1;
-        if (game.arrowHalfSize >= arrowLargest) arrowGrowing = false;
+        if (game.arrowHalfSize >= arrowLargest) programState.arrowGrowing = false;
     } else {
         game.arrowHalfSize -= 1;
-        if (game.arrowHalfSize <= arrowSmallest) arrowGrowing = true;
+        if (game.arrowHalfSize <= arrowSmallest) programState.arrowGrowing = true;
     }
 }
 
 // Subtracts the seconds really elapsed, so a slow frame costs no time.
 void countdownDuty() {
-    if (clockMs() < lastCountdownTick + countdownInterval) return;
+    if (clockMs() < levelState.lastCountdownTick + countdownInterval) return;
     double now = clockMs();
-    game.timeLeft -= (now - lastCountdownTick) / 1000.0;
-    lastCountdownTick = static_cast<float>(now);
+    game.timeLeft -= (now - levelState.lastCountdownTick) / 1000.0;
+    levelState.lastCountdownTick = static_cast<float>(now);
 }
 
 // Nobody left to release and nobody on the map: the deadline moves to now,
@@ -119,8 +112,8 @@ void resetLevel(const LevelStart& start) {
     game.endDeadline = static_cast<float>(clockMs() + levelTimeCap);
     game.won = 0;
     for (ParticleEmitter& emitter : game.particleEmitters) emitter.active = 0;
-    lastArrowStep = 0;
-    lastFpsSample = 0;
+    levelState.lastArrowStep = 0;
+    levelState.lastFpsSample = 0;
 }
 
 // Called by the teardown at the end of each level (and by the next reset, so
@@ -147,7 +140,7 @@ void runEndTest() {
     bool pastDeadline = clockMs() > game.endDeadline + endGrace;
     if (!timeUp && !pastDeadline) return;
     if (game.rescuedCount >= game.rescueQuota) game.won = 1;
-    levelDone = true;
+    levelState.levelDone = true;
 }
 
 // The frame pass of the main loop and the runner, less drawing and keys.

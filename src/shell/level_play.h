@@ -1,20 +1,11 @@
-// level_play.h -- the shell's own play values and the parts of the main loop
-// that run without a screen: the level reset, the timed duties and the end
-// test. The game's main loop and the headless runner both call these.
+// level_play.h -- the parts of the main loop that run without a screen: the
+// level reset, the timed duties and the end test. The game's main loop and
+// the headless runner both call these.
 #pragma once
 
 #include <cstdint>
 
 #include "level/level_file.h"
-
-extern bool levelDone;              // the main loop is to end
-extern bool f1Latch;                // F1 seen down and not yet up again
-extern bool infoLatch;              // the same for I
-extern int frameCount;              // frames presented since the last sample
-extern float lastFpsSample;
-extern float lastCountdownTick;
-extern float lastArrowStep;
-extern bool arrowGrowing;
 
 // Sets every counter and stamp of a new level and allocates the Wibbos from
 // what the level file gave.

@@ -1,10 +1,8 @@
 // level_setup.cpp -- a game's set-up steps that need no window, and the
-// program's start values. Writes the shell's values, the game state (through
-// the level reader and the level reset) and, at the program's start, the ui's
-// skillChoice, mapCount and last click.
+// program's start values. Writes `levelState` (a fresh record for each game),
+// the game state (through the level reader and the level reset) and, at the
+// program's start, every record.
 #include "shell/level_setup.h"
-
-#include <cstring>
 
 #include "level/game_state.h"
 #include "level/level_file.h"
@@ -15,15 +13,8 @@
 #include "services/keyboard.h"
 #include "services/sound_effects.h"
 #include "shell/level_play.h"
-#include "ui/dialogs.h"
-#include "ui/in_game_commands.h"
 
-void resetForNewGame() {
-    levelDone = false;
-    f1Latch = false;
-    infoLatch = false;
-    std::memset(keyboardState, 0, sizeof keyboardState);
-}
+void resetForNewGame() { levelState = LevelState{}; }
 
 bool beginLevel(bool* cut) {
     resetForNewGame();
@@ -34,7 +25,7 @@ bool beginLevel(bool* cut) {
 }
 
 void startPlay() {
-    lastCountdownTick = clockStamp();
+    levelState.lastCountdownTick = clockStamp();
     platShowCursor(true);
     playEffect(soundStart, game.soundEnabled);
 }
@@ -55,16 +46,7 @@ HeadlessStart beginHeadlessLevel(bool* cut) {
 void resetToProgramStart() {
     freeWibbos();
     game = GameState{};
-    resetForNewGame();
-    frameCount = 0;
-    lastFpsSample = 0;
-    lastCountdownTick = 0;
-    lastArrowStep = 0;
-    arrowGrowing = false;
-    skillChoice = 0;
-    mapCount = 0;
-    folderTroubleSaid = false;
-    clickX = 0;
-    clickY = 0;
+    programState = ProgramState{};
+    levelState = LevelState{};
     silenceLog(false);
 }

@@ -3,8 +3,8 @@
 // and the program's values as they are when it starts.
 #pragma once
 
-// The shell's values that each game starts afresh: levelDone, the two key
-// latches and the whole keyboard state.
+// A fresh levelState for the next game: levelDone, the key latches, the
+// keyboard state, the duty stamps and the click all start from zero.
 void resetForNewGame();
 // A fresh game's values, the level file of game.mapNumber read for
 // game.skillLevel and the level reset at the clock's present reading. False
@@ -24,9 +24,7 @@ void startPlay();
 enum class HeadlessStart { ready, noLevelFile, noMapPicture };
 HeadlessStart beginHeadlessLevel(bool* cut = nullptr);
 
-// Every value the game keeps from one game to the next back as the program
-// starts: the game state (its Wibbos freed), the shell's values, the start
-// dialog's skill choice and map count, the last click, the log switched on.
-// For the tests, which
-// play many programs' lives in one process.
+// Every record back as the program starts: the game state (its Wibbos
+// freed), programState and levelState, and the log switched on. For the
+// tests, which play many programs' lives in one process.
 void resetToProgramStart();

@@ -1,34 +1,40 @@
 // main_loop.cpp -- the level's main loop: each pass hands one window message
 // to the window's handling or is a frame pass (draw and present, simulate,
-// poll the keyboard, act on F1 and I). Writes levelDone, frameCount, the two
-// key latches, fullscreen (F1) and showInfo (I).
+// poll the keyboard, act on F1 and I). Writes levelState.levelDone, the keyboard state
+// and the two key latches of `levelState`, frameCount, fullscreen (F1) and
+// showInfo (I).
 #include "shell/main_loop.h"
 
 #include "level/game_state.h"
 #include "platform/platform.h"
-#include "render/scene.h"
-#include "render/textures.h"
+#include "render/render.h"
 #include "services/keyboard.h"
 #include "shell/game_window.h"
 #include "shell/level_play.h"
+#include "ui/in_game_commands.h"
 
 namespace {
-bool keyDown(int key) { return (keyboardState[key] & 0x80) != 0; }
+bool keyDown(int key) { return (levelState.keyboardState[key] & 0x80) != 0; }
 
 // Escape is seen on the pass after the poll that found it down. A minimised
-// window draws nothing, but the frame is still presented and counted.
+// window draws nothing, but the frame is still presented and counted; only a
+// drawn frame ends the markers it has shown long enough.
 void drawAndPresent() {
-    bool drawingFailed = game.windowActive && !renderFrame();
+    bool drawingFailed = false;
+    if (game.windowActive) {
+        drawingFailed = !renderFrame();
+        expireMarkers();
+    }
     if (drawingFailed || keyDown(keyEscape)) {
-        levelDone = true;
+        levelState.levelDone = true;
         return;
     }
     platSwapBuffers();
-    ++frameCount;
+    ++programState.frameCount;
 }
 
 void pollAndReact() {
-    switch (pollKeyboard()) {
+    switch (pollKeyboard(levelState.keyboardState)) {
     case PlatKeyResult::ok:
         break;
     case PlatKeyResult::inputLost:
@@ -41,7 +47,7 @@ void pollAndReact() {
     case PlatKeyResult::failed:
         platMessageBox("Unknown DirectInput Error!\nQuitting Programme...", "ERROR", PlatButtons::ok,
                        PlatIcon::error);
-        levelDone = true;
+        levelState.levelDone = true;
         break;
     }
 }
@@ -51,8 +57,8 @@ void pollAndReact() {
 // could not be made: the program then ends at once.
 bool toggleKeys() {
     if (keyDown(keyF1)) {
-        if (!f1Latch) {
-            f1Latch = true;
+        if (!levelState.f1Latch) {
+            levelState.f1Latch = true;
             destroyGameWindow();
             game.fullscreen = game.fullscreen ? 0 : 1;
             // The new window keeps the ground as dug and built so far.
@@ -61,15 +67,15 @@ bool toggleKeys() {
                 return false;
         }
     } else {
-        f1Latch = false;
+        levelState.f1Latch = false;
     }
     if (keyDown(keyI)) {
-        if (!infoLatch) {
-            infoLatch = true;
+        if (!levelState.infoLatch) {
+            levelState.infoLatch = true;
             game.showInfo = game.showInfo ? 0 : 1;
         }
     } else {
-        infoLatch = false;
+        levelState.infoLatch = false;
     }
     return true;
 }
@@ -87,7 +93,7 @@ bool mainLoopPass() {
     PlatMessage message;
     if (platNextMessage(&message)) {
         if (message.kind == PlatMessageKind::quit)
-            levelDone = true;
+            levelState.levelDone = true;
         else
             gameWindowProc(message);
         return true;
@@ -98,7 +104,7 @@ bool mainLoopPass() {
 // Called by the outer loop once the level is set up; returns when the level
 // is done (true) or when the program must end at once (false).
 bool runMainLoop() {
-    while (!levelDone) {
+    while (!levelState.levelDone) {
         if (!mainLoopPass()) return false;
     }
     return true;

@@ -1,5 +1,5 @@
 // main_loop.h -- the level's main loop: one window message or one frame pass
-// per pass, until levelDone.
+// per pass, until levelState.levelDone.
 #pragma once
 
 // One pass: hands the next waiting message to the window's handling, or,
@@ -9,5 +9,5 @@
 // end at once (the window could not be made again after F1).
 bool mainLoopPass();
 
-// Passes until levelDone; false as for mainLoopPass.
+// Passes until levelState.levelDone; false as for mainLoopPass.
 bool runMainLoop();

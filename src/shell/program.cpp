@@ -7,7 +7,7 @@
 
 #include "level/game_state.h"
 #include "platform/platform.h"
-#include "render/font.h"
+#include "render/render.h"
 #include "services/event_log.h"
 #include "services/game_clock.h"
 #include "services/keyboard.h"

@@ -38,9 +38,10 @@ bool builderBlocked(const Wibbo& wibbo) {
 // The shared digging step: an empty shape ends the job where the Wibbo
 // stands; otherwise a hole is recorded, the shape cleared and the Wibbo moved.
 void digStep(Wibbo& wibbo, int cx, int cy, int moveX, int moveY) {
+    int job = wibbo.job;
     if (!shapeHasSolid(digShape, digShapeRows, cx, cy)) {
         endJob(wibbo);
-        wibbo.lastStep = clockStamp();
+        wibbo.lastStep = pacedStamp(wibbo.lastStep, stepPeriod(job));
         return;
     }
     appendHole(cx - 5, cy - 6, cx + 5, cy + 5);
@@ -49,13 +50,24 @@ void digStep(Wibbo& wibbo, int cx, int cy, int moveX, int moveY) {
     wibbo.y += moveY;
     wibbo.jobSteps += 1;
     if (wibbo.jobSteps >= digRunSteps) endJob(wibbo);
-    endStep(wibbo);
+    endStep(wibbo, job);
 }
 }  // namespace
 
-void endStep(Wibbo& wibbo) {
+double stepPeriod(int job) {
+    switch (job) {
+        case jobWalker: return 100;
+        case jobBuilder: return 700;
+        case jobBlocker: return 1000;
+        case jobTunneler: return 500;
+        case jobDigger: return 500;
+        default: return -1;
+    }
+}
+
+void endStep(Wibbo& wibbo, int job) {
     wibbo.animFrame = wibbo.animFrame == 0 ? 1 : 0;
-    wibbo.lastStep = clockStamp();
+    wibbo.lastStep = pacedStamp(wibbo.lastStep, stepPeriod(job));
 }
 
 bool builderStep(int index) {
@@ -80,11 +92,11 @@ bool builderStep(int index) {
     } else if (wibbo.jobSteps >= builderWarningFrom) {
         playEffect(soundBuilderEnd, game.soundEnabled);
     }
-    endStep(wibbo);
+    endStep(wibbo, jobBuilder);
     return false;
 }
 
-void blockerStep(int index) { endStep(game.wibbos[index]); }
+void blockerStep(int index) { endStep(game.wibbos[index], jobBlocker); }
 
 void tunnelerStep(int index) {
     Wibbo& wibbo = game.wibbos[index];

@@ -13,6 +13,11 @@ void blockerStep(int index);
 void tunnelerStep(int index);
 void diggerStep(int index);
 
+// Time between two steps of one Wibbo with this job, in ms; a negative
+// period is a job number that has no step.
+double stepPeriod(int job);
+
 // The close of every step: flips the sprite image and stamps lastStep with
-// a fresh clock reading.
-void endStep(Wibbo& wibbo);
+// the time the step was due, by the period of `job`, the job that made the
+// step (the Wibbo may be a walker again by now).
+void endStep(Wibbo& wibbo, int job);

@@ -16,19 +16,6 @@ constexpr int borderLeft = 5, borderRight = 635, borderTop = 5, borderBottom = 4
 constexpr int umbrellaOpensAfter = 10;  // rows fallen before the umbrella carries
 constexpr int deadlyFall = 50;          // rows fallen from which landing kills
 
-// Least time between two steps of one Wibbo, by job; a negative period is a
-// job number that has no step.
-double stepPeriod(int job) {
-    switch (job) {
-        case jobWalker: return 100;
-        case jobBuilder: return 700;
-        case jobBlocker: return 1000;
-        case jobTunneler: return 500;
-        case jobDigger: return 500;
-        default: return -1;
-    }
-}
-
 void removeWibbo(Wibbo& wibbo) {
     wibbo.active = 0;
     game.wibbosOut -= 1;
@@ -163,5 +150,5 @@ void updateWibbos() {
 
 void walkerStep(int index) {
     Wibbo& wibbo = game.wibbos[index];
-    if (moveWalker(wibbo)) endStep(wibbo);
+    if (moveWalker(wibbo)) endStep(wibbo, jobWalker);
 }

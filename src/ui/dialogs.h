@@ -8,12 +8,6 @@ extern const DialogTemplate startDialogTemplate;      // 101
 extern const DialogTemplate wonReportTemplate;        // 105
 extern const DialogTemplate lostReportTemplate;       // 109
 
-extern int skillChoice;  // 0 Trainee, 1 Expert: the settings file's second number
-extern int mapCount;     // maps announced by the map list
-// The start dialog has told the player that the game folder cannot serve the
-// game (no Data, no map list, no settings file): said once a run.
-extern bool folderTroubleSaid;
-
 // The start dialog's procedure; its dialog ends with 1 to play, 0 on Exit.
 void startDialogProc(DialogMessage message, int commandId);
 // The report's procedure, for both report templates; its dialog ends with 1.

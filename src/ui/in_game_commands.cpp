@@ -1,7 +1,8 @@
 // in_game_commands.cpp -- the mouse during play: the click sound, the skill
 // given to the Wibbo under the cursor, the skill panel and the nuke. Writes
 // the clicked Wibbo, skillStock, selectedSkill, the stair list, the terrain
-// mask and, for the nuke, every fuse and endDeadline.
+// mask and, for the nuke, every fuse and endDeadline; and ends the markers
+// that have shown for 500 ms.
 #include "ui/in_game_commands.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include "level/terrain_mask.h"
 #include "services/game_clock.h"
 #include "services/sound_effects.h"
-
-int clickX = 0, clickY = 0;
 
 namespace {
 constexpr int panelTop = 7;
@@ -22,6 +21,7 @@ constexpr int panelPitch = 50;
 constexpr int panelAreaCount = 8;  // the seven skills, then the nuke button
 constexpr int nukeArea = 7;
 constexpr double nukeFuseLead = 5000;
+constexpr float markerShowMs = 500.0f;
 
 // Offsets are taken in 64 bits: a Wibbo released at a start position far off
 // the field stays clickable until the next update pass removes it.
@@ -32,8 +32,8 @@ void makeSolid(int64_t x, int64_t y) {
 
 // The box runs from x - 5 to x + 5 and from y - 11 down to the feet row.
 bool underCursor(const Wibbo& wibbo) {
-    int64_t dx = int64_t{clickX} - wibbo.x;
-    int64_t dy = int64_t{clickY} - wibbo.y;
+    int64_t dx = int64_t{levelState.clickX} - wibbo.x;
+    int64_t dy = int64_t{levelState.clickY} - wibbo.y;
     return dx > -6 && dx < 6 && dy > -12 && dy < 1;
 }
 
@@ -127,7 +127,7 @@ int panelAreaAt(int x, int y) {
 }  // namespace
 
 // Called by the window's message handling for every left button press
-// during play, after clickX and clickY are set. A Wibbo standing on the
+// during play, after levelState.clickX and clickY are set. A Wibbo standing on the
 // panel gets the skill chosen before this click.
 void handleLeftClick() {
     playEffect(soundClick, game.soundEnabled);
@@ -143,7 +143,7 @@ void handleLeftClick() {
         break;
     }
 
-    int area = panelAreaAt(clickX, clickY);
+    int area = panelAreaAt(levelState.clickX, levelState.clickY);
     if (area == nukeArea) {
         fireNuke();
     } else if (area >= 0) {
@@ -155,4 +155,17 @@ void handleLeftClick() {
 void selectNextSkill() {
     game.selectedSkill += 1;
     if (game.selectedSkill >= 8) game.selectedSkill = skillBuilder;
+}
+
+bool markerTimedOut(const Wibbo& wibbo) { return clockMs() >= wibbo.markTime + markerShowMs; }
+
+// Called by the frame pass right after a frame was drawn (and by the headless
+// tools where theirs would be), so the frame that ends a marker still shows
+// it. Only drawn Wibbos, the active ones, lose their marker.
+void expireMarkers() {
+    if (!game.wibbos) return;
+    for (int32_t i = 0; i < game.wibboTotal; ++i) {
+        Wibbo& wibbo = game.wibbos[i];
+        if (wibbo.active && wibbo.marked && markerTimedOut(wibbo)) wibbo.marked = 0;
+    }
 }

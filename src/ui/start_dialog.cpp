@@ -1,6 +1,7 @@
 // start_dialog.cpp -- the start dialog: pre-sets its choices from the
 // settings file, lists the maps, and on Start leaves the chosen map, skill
-// level and switches in the game state (and skillChoice, mapCount here).
+// level and switches in the game state, and skillChoice, mapCount and
+// folderTroubleSaid in `programState`.
 #include <cstdio>
 #include <cstring>
 
@@ -11,10 +12,6 @@
 #include "ui/dialogs.h"
 #include "ui/settings_file.h"
 
-int skillChoice = 0;
-int mapCount = 0;
-bool folderTroubleSaid = false;
-
 namespace {
 constexpr const char* mapPlaceholder = "Choose Map To Play...";
 // A list cannot announce more maps than a player could ever scroll through;
@@ -22,17 +19,17 @@ constexpr const char* mapPlaceholder = "Choose Map To Play...";
 constexpr int32_t maxListedMaps = 9999;
 constexpr const char* helpPage = "help/index.htm";
 
-// Entries 1 .. mapCount in file order; a list that runs out of names repeats
-// the last one it gave.
+// Entries 1 .. mapCount in file order; a list that runs out of names
+// repeats the last one it gave.
 void fillMapList(FILE* list) {
     TokenReader reader = tokenReader(list);
     int32_t count = 0;
     // A count that cannot be read announces no map; the last game's count
     // must not stand for this list.
     if (!readInteger(reader, &count)) count = 0;
-    mapCount = count < maxListedMaps ? count : maxListedMaps;
+    programState.mapCount = count < maxListedMaps ? count : maxListedMaps;
     char name[mapNameCapacity] = "";
-    for (int entry = 1; entry <= mapCount; ++entry) {
+    for (int entry = 1; entry <= programState.mapCount; ++entry) {
         char next[mapNameCapacity];
         if (readName(reader, next, sizeof next)) std::memcpy(name, next, sizeof name);
         platDialogListAdd(idMapList, name);
@@ -60,8 +57,8 @@ constexpr const char* choicesNotSavedText =
     "and start it from there.";
 
 void sayFolderTrouble(const char* text) {
-    if (folderTroubleSaid) return;
-    folderTroubleSaid = true;
+    if (programState.folderTroubleSaid) return;
+    programState.folderTroubleSaid = true;
     char folder[1024];
     if (!platWorkingFolder(folder, sizeof folder)) std::strcpy(folder, "(the folder the game was started in)");
     char message[2048];
@@ -79,21 +76,21 @@ void initStartDialog() {
     FILE* list = platOpenFile(mapListName, "rb");
 
     // A number the file does not give leaves its box as the game has it now.
-    SettingsNumbers numbers = {game.fullscreen, skillChoice, game.musicEnabled, game.soundEnabled};
+    SettingsNumbers numbers = {game.fullscreen, programState.skillChoice, game.musicEnabled, game.soundEnabled};
     if (settings) readSettingsNumbers(settings, &numbers);
-    skillChoice = numbers.skillChoice;
+    programState.skillChoice = numbers.skillChoice;
 
     if (numbers.fullscreen != 0) platDialogCheck(idFullscreen, true);
-    if (skillChoice == 0 || skillChoice == 1) {
-        platDialogCheck(idTrainee, skillChoice == 0);
-        platDialogCheck(idExpert, skillChoice == 1);
+    if (programState.skillChoice == 0 || programState.skillChoice == 1) {
+        platDialogCheck(idTrainee, programState.skillChoice == 0);
+        platDialogCheck(idExpert, programState.skillChoice == 1);
     }
     if (numbers.music != 0) platDialogCheck(idMusic, true);
     if (numbers.sound != 0) platDialogCheck(idSound, true);
 
     platDialogListReset(idMapList);
     platDialogListAdd(idMapList, mapPlaceholder);
-    mapCount = 0;
+    programState.mapCount = 0;
     if (list) fillMapList(list);
     // The map played last is not pre-selected.
     platDialogListSelect(idMapList, 0);
@@ -110,17 +107,17 @@ void startPressed() {
     if (trainee) game.skillLevel = 1;
     else if (expert) game.skillLevel = 2;
     game.fullscreen = platDialogIsChecked(idFullscreen) ? 1 : 0;
-    if (trainee) skillChoice = 0;
-    else if (expert) skillChoice = 1;
+    if (trainee) programState.skillChoice = 0;
+    else if (expert) programState.skillChoice = 1;
     game.musicEnabled = platDialogIsChecked(idMusic) ? 1 : 0;
     game.soundEnabled = platDialogIsChecked(idSound) ? 1 : 0;
     game.mapNumber = platDialogListSelection(idMapList);
 
-    if (game.mapNumber < 1 || game.mapNumber > mapCount) {
+    if (game.mapNumber < 1 || game.mapNumber > programState.mapCount) {
         platMessageBox("Select a valid Map first!", "Error", PlatButtons::ok, PlatIcon::information);
         return;
     }
-    writeSettingsNumbers({game.fullscreen, skillChoice, game.musicEnabled, game.soundEnabled});
+    writeSettingsNumbers({game.fullscreen, programState.skillChoice, game.musicEnabled, game.soundEnabled});
     platDialogEnd(1);
 }
 }  // namespace

@@ -7,20 +7,17 @@ printf '0\n0\n0\n0\n' >Data/wibbos.ini
 start_game
 wait_window "Wibbos " >/dev/null
 start_map 1
-play=$(wait_window "Wibbos - TaPiR")
-sleep 1
+play=$(wait_play)
 # The close box is the last of the caption's three buttons, at its right end.
 geometry "$play"
-xdotool mousemove $((win_x + win_w - 14)) $((win_y + 12))
-sleep 0.1
-xdotool click 1
+xdotool mousemove $((win_x + win_w - 14)) $((win_y + 12)) sleep 0.1 click 1
 wait_window "Wibbos - Report" >/dev/null
 expect_no_window "Wibbos - TaPiR"
-sleep 1
+sleep 0.5  # what would close the report has had its time
 expect_running "the report closed by itself"
 key Return
 wait_window "Wibbos " >/dev/null
-sleep 1
+sleep 0.5  # and what would close the dialog
 expect_running "the start dialog closed by itself"
 key Escape
 expect_exit_zero

@@ -9,16 +9,14 @@ printf '0\n0\n0\n0\n' >Data/wibbos.ini
 start_game
 wait_window "Wibbos " >/dev/null
 start_map 1
-wait_window "Wibbos - TaPiR" >/dev/null
-sleep 1
+wait_play >/dev/null
 key F1
 expect_box "Vexo GL" 'The Requested Fullscreen Mode Is Not Supported By\nYour Video Card. Use Windowed Mode Instead?' \
   exclamation "yes no"
 answer_box "Vexo GL" Return
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play 2 >/dev/null
 expect_running "after the switch"
 expect_game_window 640x480 bordered
-sleep 1
 give_up_level
 wait_window "Wibbos " >/dev/null
 key Escape

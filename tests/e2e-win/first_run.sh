@@ -22,9 +22,8 @@ key Down          # the first map
 key Return        # Start, the default button
 wait_gone "Wibbos "
 expect_file Data/wibbos.ini '0\n0\n1\n1\n'
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 expect_game_window 640x480 bordered
-sleep 1
 give_up_level
 wait_window "Wibbos " >/dev/null
 key Escape        # Exit: the dialog's close command

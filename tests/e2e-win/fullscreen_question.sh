@@ -21,7 +21,7 @@ start_game
 wait_window "Wibbos " >/dev/null
 start_map 1
 answer_box "Vexo GL" Return
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 expect_game_window 640x480 bordered
 give_up_level
 wait_window "Wibbos " >/dev/null

@@ -18,8 +18,7 @@ start_game
 wait_window "Wibbos " >/dev/null
 key Tab Tab   # Help
 key space
-for _ in $(seq 50); do [ -s opened.txt ] && break; sleep 0.1; done
-[ -s opened.txt ] || fail "Help opened nothing"
+wait_until 5 "the help page handed to the browser" test -s opened.txt
 [ "$(cat opened.txt)" = "file://$work/help/index.htm" ] || fail "Help opened $(cat opened.txt)"
 wait_window "Wibbos " >/dev/null
 key Escape

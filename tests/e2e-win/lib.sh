@@ -30,7 +30,8 @@ fi
 e2e_cleanup() {
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
     kill "$game_pid" 2>/dev/null || true
-    sleep 0.5
+    local t
+    for t in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$game_pid" 2>/dev/null || true
   fi
   [ -n "$own_wine" ] && wibbos_stop_wine
@@ -69,8 +70,18 @@ source "$e2e_source/tests/e2e/player.sh"
 # Start, the default button.
 start_map() {
   key Tab Tab Tab Tab Tab Tab
-  local i
-  for ((i = 0; i < $1; i++)); do key Down; done
+  start_map_from_list "$1"
+}
+
+# In the map list with the focus: goes to entry $1 as a player does, with End
+# for the last entry and the arrow keys for the first few, and presses Start.
+start_map_from_list() {
+  if [ "$1" -gt 3 ] && [ "$1" -eq "$(head -n1 Data/Maps/maplist.ini | tr -d '\r ')" ]; then
+    key End
+  else
+    local i
+    for ((i = 0; i < $1; i++)); do key Down; done
+  fi
   key Return
 }
 
@@ -164,5 +175,11 @@ own_prefix() {
 # the chosen skill's count is drawn in red.
 red_count_pixels() {
   convert "$1" -crop "44x20+$((150 + 50 * $2))+6" +repage -fx '(r>0.6 && g<0.35 && b<0.35)' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The bright pixels of that count, whatever its colour: the count is drawn.
+count_pixels() {
+  convert "$1" -crop "44x20+$((150 + 50 * $2))+6" +repage -fx '(r>0.6 || g>0.6 || b>0.6)' \
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }

@@ -23,8 +23,7 @@ for track in Data/music/none.ogg Data/music/folder.ogg Data/Maps/map1.lev Data/m
   start_game
   wait_window "Wibbos " >/dev/null
   start_map 1
-  wait_window "Wibbos - TaPiR" >/dev/null
-  sleep 1.5
+  wait_play >/dev/null
   expect_running "with the track $track"
   give_up_level
   wait_window "Wibbos " >/dev/null

@@ -11,30 +11,23 @@ printf '1\n0\n0\n0\n' >Data/wibbos.ini
 start_game
 wait_window "Wibbos " >/dev/null
 start_map 1
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 expect_no_window "Vexo GL"
 got=$(read_window game "Wibbos - TaPiR")
 [ "$got" = $'client: 640x480 at 0,0\nstyle: popup\nforeground: yes' ] || fail "fullscreen window: $got"
-sleep 1
-snap
+# The panel's counts show once play has begun, none of them red yet.
+panel_drawn() { snap; [ "$(count_pixels "$shot" 1)" -gt 10 ]; }
+wait_until 10 "the panel's first count drawn" panel_drawn
 [ "$(red_count_pixels "$shot" 1)" -eq 0 ] || fail "a skill is chosen before any click"
-xdotool mousemove 300 300
-sleep 0.1
-xdotool click 3
-sleep 0.5
-snap
-[ "$(red_count_pixels "$shot" 1)" -gt 10 ] || fail "a right click did not choose the first skill"
-xdotool mousemove 271 40
-sleep 0.1
-xdotool click 1
-sleep 0.5
-snap
-[ "$(red_count_pixels "$shot" 1)" -eq 0 ] && [ "$(red_count_pixels "$shot" 2)" -gt 10 ] ||
-  fail "a left click on the second button did not choose its skill"
+first_chosen() { snap; [ "$(red_count_pixels "$shot" 1)" -gt 10 ]; }
+second_chosen() { snap; [ "$(red_count_pixels "$shot" 1)" -eq 0 ] && [ "$(red_count_pixels "$shot" 2)" -gt 10 ]; }
+xdotool mousemove 300 300 sleep 0.1 click 3
+wait_until 5 "the first skill chosen by a right click" first_chosen
+xdotool mousemove 271 40 sleep 0.1 click 1
+wait_until 5 "the second skill chosen by a left click on its button" second_chosen
 
 key F1
-sleep 1
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play 2 >/dev/null
 expect_no_window "Vexo GL"
 # The bordered window does not fit a screen of 640 x 480: the system keeps
 # it within the screen, so only its width is whole.

@@ -8,12 +8,14 @@
 source "$(dirname "$0")/lib.sh"
 : "${WIBBOS_NATIVE_GAME_DIR:?}"
 
-# A level of our own as the last map of the list.
+# A level of our own as the last map of the list, the one whose name begins
+# with Z.
 maps=$(head -n1 Data/Maps/maplist.ini | tr -d '\r ')
 fixture=$((maps + 1))
 cp Data/Maps/map1.TGA "Data/Maps/map$fixture.TGA"
 printf 'Time: 120 120\nCount: 0 0\nStart: 75 362 2\nExit: 565 350 605 390\nArrow: 75 318\n' >"Data/Maps/map$fixture.lev"
-{ echo "$fixture"; tail -n +2 Data/Maps/maplist.ini; echo "Fixture"; } >maplist.new
+grep -qi '^z' Data/Maps/maplist.ini && fail "a map of the list begins with Z, as the fixture's name does"
+{ echo "$fixture"; tail -n +2 Data/Maps/maplist.ini; echo "Zero_Wibbos"; } >maplist.new
 mv maplist.new Data/Maps/maplist.ini
 printf '0\n0\n1\n1\n' >Data/wibbos.ini
 
@@ -25,7 +27,9 @@ play_two_games() {
   key Tab Tab Tab        # Fullscreen
   key space              # on: this display has no 640 x 480 mode
   key Tab Tab Tab        # the map list
-  start_map_from_list "$fixture"
+  # The list keys of the system's list box: End, the fixture; Home, the
+  # placeholder; Page Down, a few maps on; z, the fixture by its letter.
+  key End Home Next z Return
   answer_box "Vexo GL" Return   # play in a window instead
   wait_window "Wibbos - TaPiR" >/dev/null
   wait_window "Wibbos - Report" 15 >/dev/null
@@ -41,19 +45,11 @@ play_two_games() {
   key space              # off again
   key Tab Tab Tab
   start_map_from_list 1
-  wait_window "Wibbos - TaPiR" >/dev/null
-  sleep 2
+  wait_play >/dev/null
   give_up_level
   wait_window "Wibbos " >/dev/null
   key Escape
   expect_exit_zero 30
-}
-
-# In the map list with the focus: moves down $1 entries and presses Start.
-start_map_from_list() {
-  local i
-  for ((i = 0; i < $1; i++)); do key Down; done
-  key Return
 }
 
 play_two_games start_game exe
@@ -71,6 +67,7 @@ start_native() {
   (cd "$native" && SDL_AUDIODRIVER=dummy exec ./wibbos >game.out 2>&1 </dev/null) &
   game_pid=$!
 }
+e2e_game_dir=$native
 play_two_games start_native native
 
 cmp windows-log.txt "$native"/Data/log.txt ||

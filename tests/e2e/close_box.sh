@@ -8,17 +8,16 @@ printf '0\n1\n1\n0\n' >Data/wibbos.ini
 start_game
 dialog=$(wait_window "Wibbos ")
 select_map "$dialog" 1
-click_control "$dialog" $sound_box  # ticked now, but never written
+click_check "$dialog" checked $sound_box  # ticked now, but never written
 key Return
-play=$(wait_window "Wibbos - TaPiR")
-sleep 1
+play=$(wait_play)
 "$WIBBOS_E2E_CLOSE" "$play"
 wait_window "Wibbos - Report" >/dev/null
 expect_no_window "Wibbos - TaPiR"
 key Return
 dialog=$(wait_window "Wibbos ")
 expect_file Data/wibbos.ini '0\n1\n1\n1\n'
-click_control "$dialog" $sound_box
+click_check "$dialog" clear $sound_box
 "$WIBBOS_E2E_CLOSE" "$dialog"
 expect_exit_zero
 expect_file Data/wibbos.ini '0\n1\n1\n1\n'

@@ -37,7 +37,7 @@ for damage in missing folder unreadable garbage truncated; do
   printf '0\n0\n0\n0\n' >Data/wibbos.ini
   start_game
   dialog=$(wait_window "Wibbos ")
-  click_control "$dialog" $expert_radio
+  click_check "$dialog" checked $expert_radio
   snap
   [ "$(caption_pixels "$dialog")" -gt 20 ] || fail "font $damage: the Start button shows no caption"
   caption_picture "$dialog" fallback.png

@@ -13,7 +13,7 @@ dialog=$(wait_window "Wibbos ")
 snap
 read -r x y <<<"$(check_mark_at $trainee_radio)"; expect_pixel "$dialog" "$x" "$y" 000000 "Trainee checked at first"
 
-click_control "$dialog" $expert_radio
+click_check "$dialog" checked $expert_radio
 snap
 read -r x y <<<"$(check_mark_at $expert_radio)"; expect_pixel "$dialog" "$x" "$y" 000000 "Expert checked"
 read -r x y <<<"$(check_mark_at $trainee_radio)"; expect_pixel "$dialog" "$x" "$y" ffffff "Trainee cleared"

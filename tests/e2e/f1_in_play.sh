@@ -9,13 +9,11 @@ start_game
 dialog=$(wait_window "Wibbos ")
 select_map "$dialog" 1
 key Return
-play=$(wait_window "Wibbos - TaPiR")
-sleep 1
+wait_play >/dev/null
 key F1
 answer_box "Vexo GL" Return
-again=$(wait_window "Wibbos - TaPiR")
+again=$(wait_play 2)
 expect_running "after the switch"
-sleep 1
 xdotool windowfocus "$again"
 dialog=$(give_up_level)
 click_control "$dialog" $exit_button

@@ -25,7 +25,7 @@ list_x=$(( $(ux 70) + 2 )) list_y=$(( $(uy 110) + 2 ))
 expect_pixel "$dialog" $((list_x + 140)) $((list_y + 6)) 0a246a "placeholder selected"
 [ "$(dark_pixels "$dialog" $((list_x + 2)) $((list_y + 13)) 120 39)" -gt 40 ] || fail "no map names listed"
 
-click_control "$dialog" $fullscreen_box
+click_check "$dialog" clear $fullscreen_box
 select_map "$dialog" 1
 snap
 read -r x y <<<"$(check_mark_at $fullscreen_box)"; expect_pixel "$dialog" "$x" "$y" ffffff "Fullscreen unticked"
@@ -35,10 +35,9 @@ expect_pixel "$dialog" $((list_x + 140)) $((list_y + 6)) ffffff "placeholder no 
 key Return  # Start is the default button
 wait_gone "Wibbos "
 expect_file Data/wibbos.ini '0\n0\n1\n1\n'
-play=$(wait_window "Wibbos - TaPiR")
+play=$(wait_play)
 geometry "$play"
 [ "$win_w x $win_h" = "640 x 480" ] || fail "game window is $win_w x $win_h"
-sleep 1
 key Escape
 report=$(wait_window "Wibbos - Report")
 key Return

@@ -44,6 +44,8 @@ start_game() {
   game_pid=$!
 }
 
+# Every dialog and message box of the program is drawn on the classic face.
+e2e_face_colour=d4d0c8
 source "$(dirname "${BASH_SOURCE[0]}")/player.sh"
 
 # Gives the level up with Escape, closes its report with Enter and prints the
@@ -60,16 +62,12 @@ ux() { awk -v u="$1" 'BEGIN { printf "%d", int(u * 1.5 + 0.5) }'; }
 uy() { awk -v u="$1" 'BEGIN { printf "%d", int(u * 1.625 + 0.5) }'; }
 
 # Clicks window $1 at pixel ($2, $3) of its client area, arriving there by a
-# small move as a hand would.
+# small move as a hand would. The dialog acts on the click in its next
+# frames: a step that needs its effect waits for it (wait_pixel).
 click_at() {
   geometry "$1"
   local x=$((win_x + $2)) y=$((win_y + $3))
-  xdotool mousemove $((x - 4)) $((y - 4))
-  sleep 0.05
-  xdotool mousemove "$x" "$y"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
+  xdotool mousemove $((x - 4)) $((y - 4)) sleep 0.05 mousemove "$x" "$y" sleep 0.1 click 1
 }
 
 # Clicks the middle of the dialog-unit rectangle x y w h of dialog $1.
@@ -78,10 +76,7 @@ click_control() { click_at "$1" "$(ux "$(awk -v a="$2" -v b="$4" 'BEGIN { print 
 
 # Answers a message box titled $1 with the key $2 (Return is its default).
 answer_box() {
-  local id
-  id=$(wait_window "$1" 5)
-  xdotool windowfocus "$id"
-  sleep 0.2
+  wait_window "$1" 5 >/dev/null
   hold_key "$2"
   wait_gone "$1" 5
 }
@@ -101,9 +96,18 @@ pixel() {
   convert "$shot" -format "%[hex:p{$((win_x + $2)),$((win_y + $3))}]" info: | tr 'A-F' 'a-f' | cut -c1-6
 }
 
+# Fails unless pixel ($2, $3) of window $1 shows rrggbb $4 ($5 says what that
+# means). The last snap may be older than the dialog's answer to the last
+# click: it looks again, a fresh snap each time, for up to 3 s.
 expect_pixel() {
-  local got
+  local got tries=0
   got=$(pixel "$1" "$2" "$3")
+  while [ "$got" != "$4" ] && [ $tries -lt 30 ]; do
+    sleep 0.1
+    snap
+    got=$(pixel "$1" "$2" "$3")
+    tries=$((tries + 1))
+  done
   [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) is $got, expected $4"
 }
 
@@ -142,15 +146,15 @@ same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ];
 log_text() { od -An -c data/log.txt 2>/dev/null || od -An -c Data/log.txt; }
 
 # A level of our own as map N of the list: the picture of map 1 and the given
-# level-file text; appended to the map list as "Fixture".
+# level-file text; appended to the map list as "Fixture" or the name $3.
 add_fixture_map() {
-  local n=$1 text=$2
+  local n=$1 text=$2 name=${3:-Fixture}
   cp Data/Maps/map1.TGA "Data/Maps/map$n.TGA"
   printf '%b' "$text" >"Data/Maps/map$n.lev"
   local count
   count=$(head -n1 Data/Maps/maplist.ini | tr -d '\r ')
   [ "$n" -eq $((count + 1)) ] || fail "fixture map $n does not follow the $count maps of the list"
-  { echo $((count + 1)); tail -n +2 Data/Maps/maplist.ini; echo "Fixture"; } >maplist.new
+  { echo $((count + 1)); tail -n +2 Data/Maps/maplist.ini; echo "$name"; } >maplist.new
   mv maplist.new Data/Maps/maplist.ini
 }
 
@@ -166,13 +170,47 @@ music_box="140 170 35 10"
 trainee_radio="70 93 40 10"
 expert_radio="125 93 36 10"
 
-# Selects entry $2 of the map list of dialog $1 (the list scrolls by keys, so
-# entries below the fourth are reached with the arrow keys).
+# The map list's rows: the middle of row $1 (0 the first shown), in pixels
+# of the dialog.
+list_row_x=$(( $(ux 70) + 40 ))
+list_row_y() { echo $(( $(uy 110) + 2 + 13 * $1 + 6 )); }
+
+# Selects entry $2 of the map list of dialog $1 as a player does: a click on
+# it among the first rows, else a click on the first rows and End for the
+# last entry or the arrow keys for one in between. Keys go to the list once
+# the click has shown its selection.
 select_map() {
   local visible=$(( $2 < 3 ? $2 : 3 ))
-  click_at "$1" "$(( $(ux 70) + 40 ))" "$(( $(uy 110) + 2 + 13 * visible + 6 ))"
-  local i
-  for ((i = visible; i < $2; i++)); do key Down; done
+  click_at "$1" "$list_row_x" "$(list_row_y "$visible")"
+  wait_pixel "$1" $(( $(ux 70) + 2 + 140 )) "$(list_row_y "$visible")" 0a246a "the map list's row $visible selected"
+  if [ "$2" -gt 3 ] && [ "$2" -eq "$(map_count)" ]; then
+    key End
+  else
+    local i
+    for ((i = visible; i < $2; i++)); do key Down; done
+  fi
+}
+
+# Waits until pixel ($2, $3) of window $1 shows rrggbb $4 ($5 says what
+# that means), a fresh snap each look.
+wait_pixel() {
+  local tries=0
+  while snap && [ "$(pixel "$1" "$2" "$3")" != "$4" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 50 ] || fail "$5: pixel ($2, $3) of the window is $(pixel "$1" "$2" "$3") after 5 s, expected $4"
+    sleep 0.05
+  done
+}
+
+# Clicks check box or radio button x y w h ($3..$6) of dialog $1 and waits
+# until its mark shows as $2 (checked or clear).
+click_check() {
+  local dialog=$1 state=$2 x y colour=000000
+  shift 2
+  [ "$state" = checked ] || colour=ffffff
+  click_control "$dialog" "$@"
+  read -r x y <<<"$(check_mark_at "$@")"
+  wait_pixel "$dialog" "$x" "$y" "$colour" "the box at $* $state"
 }
 
 # Where the checks show: the middle of a check box's box, of a radio's circle.

@@ -11,8 +11,8 @@ start_game
 dialog=$(wait_window "Wibbos ")
 select_map "$dialog" "$n"
 key Return
-play=$(wait_window "Wibbos - TaPiR")
-sleep 2.5
+wait_play >/dev/null
+sleep 1.5  # the clock's first second of play, for the time left to differ from the limit
 key Escape
 report=$(wait_window "Wibbos - Report")
 geometry "$report"
@@ -37,7 +37,7 @@ tint=$(picture_tint "$report")
 
 key Escape
 "$WIBBOS_E2E_CLOSE" "$report"
-sleep 0.5
+sleep 0.5  # what would close the report has had its time
 [ -n "$(window_named "Wibbos - Report")" ] || fail "Escape or the close box closed the report"
 key Return
 wait_gone "Wibbos - Report"

@@ -9,7 +9,7 @@ printf '0\n0\n0\n0\n' >Data/wibbos.ini
 start_game
 dialog=$(wait_window "Wibbos ")
 select_map "$dialog" 1
-click_control "$dialog" $music_box
+click_check "$dialog" checked $music_box
 key Return
 expect_exit_zero 10
 expect_no_window "ERROR"
@@ -22,10 +22,9 @@ expect_file Data/wibbos.ini '0\n0\n1\n0\n'
 start_game
 dialog=$(wait_window "Wibbos ")
 select_map "$dialog" 1
-click_control "$dialog" $music_box  # unticked again
+click_check "$dialog" clear $music_box  # unticked again
 key Return
-wait_window "Wibbos - TaPiR" >/dev/null
-sleep 1
+wait_play >/dev/null
 dialog=$(give_up_level)
 click_control "$dialog" $exit_button
 expect_exit_zero

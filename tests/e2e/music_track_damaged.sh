@@ -18,8 +18,7 @@ for track in Data/music/no_channels.wav Data/music/endless.ogg; do
   dialog=$(wait_window "Wibbos ")
   select_map "$dialog" 1
   key Return
-  wait_window "Wibbos - TaPiR" >/dev/null
-  sleep 1
+  wait_play >/dev/null
   expect_running "with the track $track"
   dialog=$(give_up_level)
   click_control "$dialog" $exit_button

@@ -39,7 +39,8 @@ expect_refusal unset "$repo/play"
 # start dialog as on any display.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ./wibbos >game.out 2>&1 &
 game_pid=$!
-sleep 2
+# Its start dialog makes the settings file; a refusal would have ended it first.
+wait_until 10 "the start dialog's settings file" test -e Data/wibbos.ini
 expect_running "with SDL_VIDEODRIVER=offscreen"
 grep -q "no display found" game.out && fail "refused the driver asked for"
 echo "ok"

@@ -27,8 +27,10 @@ play_map() {
   dialog=$(wait_window "Wibbos ")
   select_map "$dialog" "$1"
   key Return
-  wait_window "Wibbos - TaPiR" >/dev/null
-  [ "$1" = "$long" ] && { sleep 0.5; key Escape; }
+  if [ "$1" = "$long" ]; then
+    wait_play >/dev/null
+    key Escape
+  fi
   report=$(wait_window "Wibbos - Report")
   snap
 }

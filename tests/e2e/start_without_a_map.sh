@@ -30,7 +30,7 @@ answer_box "Error" Return
 click_control "$dialog" $help_button
 expect_running "after Help"
 [ -n "$(window_named "Wibbos ")" ] || fail "the start dialog closed after Help"
-for _ in $(seq 20); do [ -s opened.txt ] && break; sleep 0.1; done
+wait_until 2 "the help page handed to the desktop" test -s opened.txt
 [ "$(cat opened.txt 2>/dev/null)" = "file://$(realpath help/index.htm)" ] ||
   fail "Help opened \"$(cat opened.txt 2>/dev/null)\", expected the help page"
 

@@ -18,7 +18,7 @@ for fullscreen in 0 1; do
   select_map "$dialog" 1
   key Return
   if [ "$fullscreen" = 1 ]; then answer_box "Vexo GL" Return; fi
-  play=$(wait_window "Wibbos - TaPiR")
+  play=$(wait_play)
   [ "$(icon_of "$play")" = "$dialog_icon" ] || fail "the game window (fullscreen $fullscreen) lacks the dialog's icon"
   dialog=$(give_up_level)
   click_control "$dialog" $exit_button

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# deb_contents.sh DEB VERSION -- the Debian package as dpkg sees it: its
-# control fields, every file in its place with root as owner and no write
-# access for others, the content exactly as content.list names it and never a
-# player's file, stripped programs, icons of their stated sizes, and a desktop
-# entry and metainfo file that their validators accept.
+# deb_contents.sh DEB VERSION NOTICES -- the Debian package as dpkg sees it:
+# its control fields, every file in its place with root as owner and no write
+# access for others, the notices as its copyright file, the content exactly
+# as content.list names it and never a player's file, stripped programs,
+# icons of their stated sizes, and a desktop entry and metainfo file that
+# their validators accept.
 set -euo pipefail
-deb=$1 version=$2
+deb=$1 version=$2 notices=$3
 fail() { echo "FAIL (deb_contents): $*" >&2; exit 1; }
 tmp=$(mktemp -d /tmp/wibbos-deb-contents.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
@@ -47,7 +48,7 @@ done
 for file in ./usr/share/applications/wibbos.desktop ./usr/share/doc/wibbos/copyright \
             ./usr/share/doc/wibbos/changelog.gz ./usr/share/man/man6/wibbos.6.gz \
             ./usr/lib/games/wibbos/content.list ./usr/share/games/wibbos/help/index.htm \
-            ./usr/share/games/wibbos/Data/Fonts/DejaVuSans.ttf ./usr/share/doc/wibbos/dejavu-fonts.copyright; do
+            ./usr/share/games/wibbos/Data/Fonts/DejaVuSans.ttf; do
   [ "$(mode_of "$file")" = "-rw-r--r--" ] || fail "$file: mode '$(mode_of "$file")'"
 done
 [ "$(grep -c '^\./usr/share/metainfo/.*\.metainfo\.xml$' "$tmp/paths")" = 1 ] || fail "no metainfo file"
@@ -57,6 +58,7 @@ fi
 
 # The content is exactly what content.list names, and it holds the game.
 dpkg-deb -x "$deb" "$tmp/root"
+cmp -s "$notices" "$tmp/root/usr/share/doc/wibbos/copyright" || fail "the copyright file is not the notices"
 content="$tmp/root/usr/share/games/wibbos"
 (cd "$content" && find . -type f | sed 's#^\./##' | LC_ALL=C sort) >"$tmp/found"
 LC_ALL=C sort "$tmp/root/usr/lib/games/wibbos/content.list" >"$tmp/listed"

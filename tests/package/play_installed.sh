@@ -40,13 +40,13 @@ start_installed() {
 start_installed
 dialog=$(wait_window "Wibbos ")
 [ -f "$folder/Data/wibbos.ini" ] || fail "the start dialog did not make the settings file in $folder/Data"
-click_control "$dialog" $fullscreen_box
+click_check "$dialog" clear $fullscreen_box
 select_map "$dialog" 1
 key Return  # Start
 wait_gone "Wibbos "
 expect_file "$folder/Data/wibbos.ini" '0\n0\n1\n1\n'
-play=$(wait_window "Wibbos - TaPiR")
-sleep 1
+e2e_game_dir=$folder
+wait_play >/dev/null
 key Escape
 wait_window "Wibbos - Report" >/dev/null
 key Return

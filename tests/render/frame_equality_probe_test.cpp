@@ -66,7 +66,7 @@ struct FrameEqualityProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeBlendedTextures();
-        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
+        ASSERT_TRUE(initRendering());
     }
     void TearDown() override {
         clearScene();

@@ -1,7 +1,8 @@
 // reference_frame.cpp -- the oracle of the frame probes: the drawing of a
 // frame, step for step, as it stood before the game's frame learned to skip
 // state calls that change nothing. Never to be optimised: its only worth is
-// that it stays as it was. Writes a Wibbo's marked flag, as the game does.
+// that it stays as it was. Writes nothing of the game state, as the game's
+// frame writes nothing.
 #include "reference_frame.h"
 
 #include <GL/gl.h>
@@ -65,7 +66,6 @@ void referenceWibbo(Wibbo& wibbo) {
     if (wibbo.marked) {
         bindSlot(slotMarker);
         quad(x + 9, y + 3, x - 9, y + 3, x - 9, y - 20, x + 9, y - 20);
-        if (markerTimedOut(wibbo)) wibbo.marked = 0;
     }
     if (wibbo.bombArmed) {
         int secondsLeft = 5 + static_cast<int>((wibbo.fuseStart - clockMs()) / 1000.0);

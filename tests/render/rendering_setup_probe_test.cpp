@@ -99,7 +99,7 @@ TEST_F(SetupProbe, A32BitPictureKeepsItsAlphaAndAOnePixelPictureLoads) {
 }
 
 TEST_F(SetupProbe, A24BitTextureCoversWhatLiesUnderItWithBlendingOn) {
-    ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
+    ASSERT_TRUE(initRendering());
     writeFile("Data/Textures/stair.TGA", tgaFrom(4, 4, 24, [](int, int) { return Rgb{9, 99, 199}; }));
     ASSERT_TRUE(loadTgaTexture(&textureSet[slotStair], "Data/Textures/stair.TGA"));
     game.stairs[0] = StairBlock{1, 100, 300};
@@ -115,7 +115,8 @@ TEST_F(SetupProbe, ASuccessfulCreationShowsTheWindowSetsTheStateAndLogsInOrder) 
     const std::vector<std::string> steps = {"platRegisterWindowClass", "platCreateWindow Wibbos - TaPiR 640 480 windowed",
                                             "platGetDeviceContext", "platChoosePixelFormat 16 16",
                                             "platSetPixelFormat 1", "platCreateGlContext",
-                                            "platMakeGlContextCurrent", "platShowWindow"};
+                                            "platMakeGlContextCurrent", "platSyncSwapsToDisplay",
+                                            "platShowWindow"};
     EXPECT_EQ(fake.calls, steps);
     EXPECT_TRUE(fake.messageBoxes.empty());
     std::vector<std::string> expected = {"Start Wibbo:"};
@@ -185,10 +186,15 @@ TEST_F(SetupProbe, AMissingHolePictureStopsTheSetUpAfterElevenTexturesAndTheWind
 
 TEST_F(SetupProbe, A24BitMapPictureLoadsAsTextureButTheMaskRefusesIt) {
     writeFile(probeTexturePath(slotMap), tgaFrom(640, 480, 24, [](int, int) { return mapTop; }));
-    EXPECT_FALSE(initRendering(TerrainMaskStep::readFromMap));
+    game.terrainMask[cellIndex(5, 5)] = 7;  // a refused picture leaves the mask as it was
+    EXPECT_FALSE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    EXPECT_EQ(fake.messageBoxes[0].text, "Initialization Failed.");
     std::vector<std::string> expected = {"Start Wibbo:"};
     expected.insert(expected.end(), 20, "Texture Loaded successfully");
     EXPECT_EQ(logLines(), expected);
+    EXPECT_EQ(game.terrainMask[cellIndex(5, 5)], 7);
+    EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "platReleaseGlContext"), 1);
 }
 
 TEST_F(SetupProbe, F1MakesTheWindowAgainInTheOtherModeOnceAndKeepsTheEditedMask) {
@@ -196,14 +202,14 @@ TEST_F(SetupProbe, F1MakesTheWindowAgainInTheOtherModeOnceAndKeepsTheEditedMask)
     useVirtualClock(1000);
     game.timeLeft = 100;
     game.endDeadline = 1e9f;
-    lastFpsSample = lastCountdownTick = lastArrowStep = 1000;
+    levelState.lastFpsSample = levelState.lastCountdownTick = levelState.lastArrowStep = 1000;
     ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
     openKeyboard();
     ASSERT_TRUE(cellSolid(320, 400));
     setCell(320, 400, 0);  // dug during play
     setCell(10, 10, 1);    // built during play
-    std::memset(keyboardState, 0, sizeof keyboardState);
-    f1Latch = false;
+    std::memset(levelState.keyboardState, 0, sizeof levelState.keyboardState);
+    levelState.f1Latch = false;
     int logBefore = static_cast<int>(logLines().size());
     fake.calls.clear();
 
@@ -232,13 +238,14 @@ TEST_F(SetupProbe, F1MakesTheWindowAgainInTheOtherModeOnceAndKeepsTheEditedMask)
     EXPECT_FALSE(cellSolid(320, 400));
     EXPECT_TRUE(cellSolid(10, 10));
 
-    // The next level's first set-up reads the picture again.
-    ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
+    // The next level's first window reads the picture again.
+    destroyGameWindow();
+    ASSERT_TRUE(createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap));
     EXPECT_TRUE(cellSolid(320, 400));
 }
 
 TEST_F(SetupProbe, ReleasingTheFontListsDeletesAllOfThem) {
-    ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
+    ASSERT_TRUE(initRendering());
     unsigned base = fontListBase;
     releaseFontLists();
     for (unsigned list = base; list < base + 128; ++list) EXPECT_FALSE(glIsList(list)) << list;

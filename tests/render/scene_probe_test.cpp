@@ -12,6 +12,7 @@
 #include "render/scene.h"
 #include "render/textures.h"
 #include "services/game_clock.h"
+#include "ui/in_game_commands.h"
 
 namespace {
 struct SceneProbe : ::testing::Test {
@@ -19,7 +20,7 @@ struct SceneProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeProbeTextures();
-        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
+        ASSERT_TRUE(initRendering());
         useVirtualClock(1000);
         game.timeLeft = 100;
     }
@@ -185,6 +186,7 @@ TEST_F(SceneProbe, TheMarkerShowsMirroredUntilTheFirstFrameAtOrAfterHalfASecond)
         SCOPED_TRACE(frame.now);
         useVirtualClock(frame.now);
         renderFrame();
+        expireMarkers();  // as the frame pass does after each drawn frame
         // The marker covers x - 9 .. x + 8 and y - 20 .. y + 2, above the body too.
         EXPECT_EQ(pixelAt(305, 201) == marker, frame.drawn);
         EXPECT_EQ(pixelAt(295, 201) == rightColour(slotMarker), frame.drawn);

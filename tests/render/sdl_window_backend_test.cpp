@@ -146,12 +146,12 @@ TEST_F(SdlWindowBackend, TheCloseBoxEndsTheLevel) {
     useVirtualClock(0);
     game.timeLeft = 100;
     game.endDeadline = 1e9f;
-    levelDone = false;
-    std::memset(keyboardState, 0, sizeof keyboardState);
+    levelState.levelDone = false;
+    std::memset(levelState.keyboardState, 0, sizeof levelState.keyboardState);
     openKeyboard();
     pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     EXPECT_TRUE(runMainLoop());
-    EXPECT_TRUE(levelDone);
+    EXPECT_TRUE(levelState.levelDone);
     EXPECT_EQ(game.won, 0);
 }
 

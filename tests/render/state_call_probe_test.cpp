@@ -98,7 +98,7 @@ struct StateCallProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeProbeTextures();
-        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
+        ASSERT_TRUE(initRendering());
         tally = StateTally{};
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "level/terrain_mask.h"
 #include "platform/fake/fake_window_hooks.h"
 #include "probe_support.h"
 #include "render/scene.h"
@@ -21,7 +22,8 @@ struct WindowBehaviourProbe : ::testing::Test {
     void SetUp() override {
         resetForProbe();
         writeProbeTextures();
-        ASSERT_TRUE(initRendering(TerrainMaskStep::readFromMap));
+        ASSERT_TRUE(initRendering());
+        ASSERT_TRUE(loadTerrainMask(probeTexturePath(slotMap).c_str()));
     }
     void TearDown() override {
         closeKeyboard();
@@ -79,11 +81,16 @@ TEST_F(WindowBehaviourProbe, AMinimisedWindowDrawsNothingWhileTheLevelGoesOn) {
     useVirtualClock(0);
     resetLevel(LevelStart{2, 300, 239, facingRight});
     game.timeLeft = 100;
-    lastCountdownTick = 0;
-    levelDone = false;
+    levelState.lastCountdownTick = 0;
+    levelState.levelDone = false;
     fillBackBuffer(Rgb{255, 0, 255});
     openKeyboard();
     fake.messages = {activateMessage(true)};
+    // A marker whose half second is long over while nothing is drawn: only
+    // the first drawn frame still shows it, and ends it.
+    game.wibbos[0].active = 1;
+    game.wibbos[0].marked = 1;
+    game.wibbos[0].markTime = 0;
 
     // Half a second per frame pass; restored after five seconds, Escape at six.
     int polls = 0;
@@ -97,9 +104,12 @@ TEST_F(WindowBehaviourProbe, AMinimisedWindowDrawsNothingWhileTheLevelGoesOn) {
         bool active;
         Rgb shown;
         int released;
+        bool marked;
     };
     std::vector<Swap> swaps;
-    fakeOnSwapBuffers = [&] { swaps.push_back(Swap{game.windowActive != 0, pixelAt(300, 100), game.releasedCount}); };
+    fakeOnSwapBuffers = [&] {
+        swaps.push_back(Swap{game.windowActive != 0, pixelAt(300, 100), game.releasedCount, game.wibbos[0].marked != 0});
+    };
     EXPECT_TRUE(runMainLoop());
 
     ASSERT_EQ(swaps.size(), 12u);
@@ -107,6 +117,7 @@ TEST_F(WindowBehaviourProbe, AMinimisedWindowDrawsNothingWhileTheLevelGoesOn) {
         SCOPED_TRACE(i);
         EXPECT_EQ(swaps[i].active, i >= 10);
         EXPECT_EQ(swaps[i].shown, i >= 10 ? mapTop : (Rgb{255, 0, 255}));
+        EXPECT_EQ(swaps[i].marked, i < 10);
     }
     // Releases and the countdown went on while nothing was drawn.
     EXPECT_EQ(swaps[9].released, 2);

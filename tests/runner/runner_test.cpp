@@ -381,7 +381,9 @@ TEST_F(Runner, NukedWalkersBlastTheirCratersAtTheirFeet) {
 }
 
 TEST_F(Runner, NewBuildersFirstStairIsListedAndDrawn) {
-    Outcome r = run({"--map", "2", "--replay", replay("builder"), "--state", "state.json", "--max-ms", "2500"});
+    // Its first step comes at once, due since 1700 (the reset stamped 1000),
+    // so the next is due at 2400.
+    Outcome r = run({"--map", "2", "--replay", replay("builder"), "--state", "state.json", "--max-ms", "2390"});
     EXPECT_EQ(r.status, 0) << r.err;
     Json s = state();
     ASSERT_EQ(s["stairs"].items.size(), 2u);

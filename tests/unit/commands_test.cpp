@@ -34,8 +34,8 @@ protected:
     }
 
     static void click(int x, int y) {
-        clickX = x;
-        clickY = y;
+        levelState.clickX = x;
+        levelState.clickY = y;
         handleLeftClick();
     }
     static Wibbo& first() { return game.wibbos[0]; }
@@ -258,8 +258,8 @@ TEST_F(Commands, PostAndPlatformAtTheFieldsEdgesStayInsideTheField) {
     std::memset(game.terrainMask, 0, sizeof game.terrainMask);
     game.wibbos[2].x = INT32_MAX;
     game.wibbos[2].y = INT32_MAX;
-    clickX = 65535;
-    clickY = 65535;
+    levelState.clickX = 65535;
+    levelState.clickY = 65535;
     handleLeftClick();
     game.wibbos[2].x = 65535;
     game.wibbos[2].y = 65535;
@@ -331,19 +331,19 @@ TEST_F(Commands, NukeLightsEveryUnlitFuseAndMovesTheDeadline) {
 
 TEST_F(Commands, NukeEndsTheLevelEightSecondsLater) {
     game.timeLeft = 300;
-    lastCountdownTick = 0;
+    levelState.lastCountdownTick = 0;
     useVirtualClock(1000);
     click(570, 40);
     for (double now = 1000; now <= 9000; now += 10) {
         useVirtualClock(now);
         runTimedDuties();
         runEndTest();
-        ASSERT_FALSE(levelDone) << now;
+        ASSERT_FALSE(levelState.levelDone) << now;
     }
     useVirtualClock(9010);
     runTimedDuties();
     runEndTest();
-    EXPECT_TRUE(levelDone);
+    EXPECT_TRUE(levelState.levelDone);
 }
 
 TEST_F(Commands, RightClickStepsTheSkillAroundOneToSeven) {

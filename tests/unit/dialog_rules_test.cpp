@@ -1,6 +1,7 @@
 // The dialog rules that the SDL dialogs and the fake ones share: radio
-// groups, check boxes, Enter, Escape and the close box, Space and Tab, on a
-// small template of our own and on the start dialog as the player works it.
+// groups, check boxes, Enter, Escape and the close box, Space and Tab, the
+// list keys, on a small template of our own and on the start dialog as the
+// player works it.
 #include <string>
 #include <vector>
 
@@ -137,6 +138,54 @@ TEST(DialogRules, AClickOnALabelLeavesTheFocusWhereItWas) {
     dialogClick(&model, 6);  // the label
     EXPECT_EQ(focusedId(model), 40);
     EXPECT_EQ(drain(&model), (std::vector<int>{40}));
+}
+
+// A list of 22 entries showing 4 rows, as the start dialog's map list with a
+// map added: where each key takes the selection.
+TEST(DialogRules, ListKeysMoveTheSelectionAsTheSystemListBoxDoes) {
+    struct Case {
+        DialogListKey key;
+        int selection, count, rows, expected;
+    } cases[] = {
+        {DialogListKey::down, 0, 22, 4, 1},       {DialogListKey::down, 21, 22, 4, 21},
+        {DialogListKey::up, 5, 22, 4, 4},         {DialogListKey::up, 0, 22, 4, 0},
+        {DialogListKey::pageDown, 0, 22, 4, 3},   {DialogListKey::pageDown, 20, 22, 4, 21},
+        {DialogListKey::pageUp, 10, 22, 4, 7},    {DialogListKey::pageUp, 2, 22, 4, 0},
+        {DialogListKey::home, 13, 22, 4, 0},      {DialogListKey::end, 0, 22, 4, 21},
+        // A list too small to page still moves a row a page.
+        {DialogListKey::pageDown, 0, 22, 1, 1},   {DialogListKey::pageUp, 3, 22, 0, 2},
+        // Nothing selected: the keys count from the first entry.
+        {DialogListKey::down, -1, 22, 4, 0},      {DialogListKey::up, -1, 22, 4, 0},
+        {DialogListKey::pageDown, -1, 22, 4, 3},  {DialogListKey::end, -1, 22, 4, 21},
+        // A selection beyond the entries counts from the last.
+        {DialogListKey::up, 40, 22, 4, 20},
+        // An empty list has nothing to select.
+        {DialogListKey::end, -1, 0, 4, -1},       {DialogListKey::down, 0, 0, 4, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogListKeyTarget(c.key, c.selection, c.count, c.rows), c.expected)
+            << "key " << static_cast<int>(c.key) << " from " << c.selection << " of " << c.count;
+}
+
+TEST(DialogRules, ATypedCharacterGoesToTheNextEntryBeginningWithIt) {
+    const std::vector<std::string> entries = {"Choose Map To Play...", "First_Steps", "Turn_Back", "Frozen_Depths",
+                                              "", "fixture", "2_Ways"};
+    struct Case {
+        int selection;
+        char typed;
+        int expected;
+    } cases[] = {
+        {0, 'f', 1}, {1, 'F', 3}, {3, 'f', 5},  // letter case aside, in list order
+        {5, 'f', 1},                            // round past the last
+        {2, 't', 2},                            // the only one: stays
+        {1, 'x', 1},                            // none: the selection stays
+        {-1, 'c', 0}, {-1, 'x', -1},            // nothing selected: from the top
+        {0, '2', 6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogListTypedTarget(entries, c.selection, c.typed), c.expected)
+            << "'" << c.typed << "' from " << c.selection;
+    EXPECT_EQ(dialogListTypedTarget({}, -1, 'a'), -1);
 }
 
 // The start dialog as the player works it with the keyboard alone: Tab from

@@ -83,26 +83,26 @@ TEST_F(KeyboardTest, ReopeningReleasesTheHeldDeviceFirst) {
 TEST_F(KeyboardTest, APollCopiesTheStateAndAFailedPollLeavesItAsItWas) {
     openKeyboard();
     fake.keys[keyI] = 0x80;
-    EXPECT_EQ(pollKeyboard(), PlatKeyResult::ok);
-    EXPECT_EQ(keyboardState[keyI], 0x80);
+    EXPECT_EQ(pollKeyboard(levelState.keyboardState), PlatKeyResult::ok);
+    EXPECT_EQ(levelState.keyboardState[keyI], 0x80);
 
     fake.keys[keyI] = 0;
     for (PlatKeyResult failure : {PlatKeyResult::inputLost, PlatKeyResult::notAcquired, PlatKeyResult::failed}) {
         fake.pollResults = {failure};
-        EXPECT_EQ(pollKeyboard(), failure);
-        EXPECT_EQ(keyboardState[keyI], 0x80);
+        EXPECT_EQ(pollKeyboard(levelState.keyboardState), failure);
+        EXPECT_EQ(levelState.keyboardState[keyI], 0x80);
     }
 }
 
 TEST_F(KeyboardTest, WithoutADeviceEveryKeyReadsAsUp) {
     fake.failing = {"platKeyboardCreateDevice"};
     openKeyboard();
-    keyboardState[keyEscape] = 0x80;
-    keyboardState[keyF1] = 0x80;
+    levelState.keyboardState[keyEscape] = 0x80;
+    levelState.keyboardState[keyF1] = 0x80;
     fake.calls.clear();
 
-    EXPECT_EQ(pollKeyboard(), PlatKeyResult::ok);
-    for (int key = 0; key < 256; ++key) EXPECT_EQ(keyboardState[key], 0) << key;
+    EXPECT_EQ(pollKeyboard(levelState.keyboardState), PlatKeyResult::ok);
+    for (int key = 0; key < 256; ++key) EXPECT_EQ(levelState.keyboardState[key], 0) << key;
     EXPECT_EQ(fakeCallCount("platKeyboardPoll"), 0);
 }
 

@@ -24,7 +24,7 @@ protected:
         game.rescueQuota = quota;
         useVirtualClock(at);
         resetLevel(LevelStart{count, 320, 100, facingRight});
-        lastCountdownTick = static_cast<float>(at);
+        levelState.lastCountdownTick = static_cast<float>(at);
     }
 
     // Duties and end test, once at `now`.
@@ -49,7 +49,7 @@ protected:
             } else {
                 dutiesAt(now);
             }
-            if (levelDone) return now;
+            if (levelState.levelDone) return now;
         }
     }
 };
@@ -66,11 +66,11 @@ TEST_F(LevelPlay, ResetSetsEveryCounterAndStampFromFreshReadings) {
     game.wibbosOut = 2;
     for (ParticleEmitter& emitter : game.particleEmitters) emitter.active = 1;
     game.particleEmitters[3].particles[0].x = 42;
-    lastArrowStep = 123;
-    lastFpsSample = 456;
-    frameCount = 17;
+    levelState.lastArrowStep = 123;
+    levelState.lastFpsSample = 456;
+    programState.frameCount = 17;
     game.arrowHalfSize = 15;
-    arrowGrowing = true;
+    programState.arrowGrowing = true;
     game.showInfo = 1;
     game.fpsValue = 60;
 
@@ -100,18 +100,18 @@ TEST_F(LevelPlay, ResetSetsEveryCounterAndStampFromFreshReadings) {
     EXPECT_FLOAT_EQ(game.endDeadline, 602500);
     EXPECT_EQ(game.won, 0);
     for (const ParticleEmitter& emitter : game.particleEmitters) EXPECT_EQ(emitter.active, 0);
-    EXPECT_FLOAT_EQ(lastArrowStep, 0);
-    EXPECT_FLOAT_EQ(lastFpsSample, 0);
+    EXPECT_FLOAT_EQ(levelState.lastArrowStep, 0);
+    EXPECT_FLOAT_EQ(levelState.lastFpsSample, 0);
 
     // Only the counts are reset; records, the pulse, the overlay and the
     // frame-rate readout carry over.
     EXPECT_EQ(game.holes[0].right, 3);
     EXPECT_EQ(game.particleEmitters[3].particles[0].x, 42);
     EXPECT_EQ(game.arrowHalfSize, 15);
-    EXPECT_TRUE(arrowGrowing);
+    EXPECT_TRUE(programState.arrowGrowing);
     EXPECT_EQ(game.showInfo, 1);
     EXPECT_EQ(game.fpsValue, 60);
-    EXPECT_EQ(frameCount, 17);
+    EXPECT_EQ(programState.frameCount, 17);
 }
 
 TEST_F(LevelPlay, SecondResetStartsFromAFreshArray) {
@@ -150,10 +150,14 @@ TEST_F(LevelPlay, EmptyLevelEndsJustOverThreeSecondsLaterWonByQuota) {
 TEST_F(LevelPlay, ReleasesComeEveryTwoSecondsInArrayOrder) {
     struct Case {
         double firstPass;
-        std::vector<double> releases;
+        std::vector<double> releases, stamps;
     } cases[] = {
-        {0, {2000, 4000, 6000}},
-        {2500, {2500, 4500, 6500}},  // a set-up slower than 2 s
+        {0, {2000, 4000, 6000}, {2000, 4000, 6000}},
+        // A set-up slower than 2 s: the first comes at once and the rest
+        // keep the 2 s pace.
+        {2500, {2500, 4000, 6000}, {2000, 4000, 6000}},
+        // Slower than 4 s is a stall: the pace starts again from then.
+        {4500, {4500, 6500, 8500}, {4500, 6500, 8500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "first pass at " << c.firstPass);
@@ -168,7 +172,7 @@ TEST_F(LevelPlay, ReleasesComeEveryTwoSecondsInArrayOrder) {
                 if (before + 1 < 3) {
                     EXPECT_EQ(game.wibbos[before + 1].active, 0);
                 }
-                EXPECT_FLOAT_EQ(game.lastReleaseTime, static_cast<float>(now));
+                EXPECT_FLOAT_EQ(game.lastReleaseTime, static_cast<float>(c.stamps[seen.size() - 1]));
             }
         }
         EXPECT_EQ(seen, c.releases);
@@ -183,7 +187,7 @@ TEST_F(LevelPlay, CountdownSubtractsTheSecondsReallyElapsed) {
     EXPECT_FLOAT_EQ(game.timeLeft, 10);
     dutiesAt(730);
     EXPECT_NEAR(game.timeLeft, 9.27, 1e-5);
-    EXPECT_FLOAT_EQ(lastCountdownTick, 730);
+    EXPECT_FLOAT_EQ(levelState.lastCountdownTick, 730);
     dutiesAt(1229);
     EXPECT_NEAR(game.timeLeft, 9.27, 1e-5);
     dutiesAt(1400);
@@ -213,7 +217,7 @@ TEST_F(LevelPlay, ArrowPulseDipsToMinusOneThenSwingsBetweenTenAndTwenty) {
     std::vector<int> seen;
     for (double now = 0; seen.size() < expected.size(); now += 10) {
         int before = game.arrowHalfSize;
-        float stampBefore = lastArrowStep;
+        float stampBefore = levelState.lastArrowStep;
         dutiesAt(now);
         if (now < stampBefore + 50) {
             EXPECT_EQ(game.arrowHalfSize, before) << "stepped early at " << now;
@@ -225,14 +229,14 @@ TEST_F(LevelPlay, ArrowPulseDipsToMinusOneThenSwingsBetweenTenAndTwenty) {
 
 TEST_F(LevelPlay, FrameRateIsSampledOncePerSecond) {
     startLevel(1);
-    frameCount = 37;
+    programState.frameCount = 37;
     dutiesAt(999);
     EXPECT_EQ(game.fpsValue, 0);
-    EXPECT_EQ(frameCount, 37);
+    EXPECT_EQ(programState.frameCount, 37);
     dutiesAt(1000);
     EXPECT_EQ(game.fpsValue, 37);
-    EXPECT_EQ(frameCount, 0);
-    EXPECT_FLOAT_EQ(lastFpsSample, 1000);
+    EXPECT_EQ(programState.frameCount, 0);
+    EXPECT_FLOAT_EQ(levelState.lastFpsSample, 1000);
 }
 
 TEST_F(LevelPlay, AllGoneMovesTheDeadlineOnlyWhenNobodyIsLeftAndOnlyEarlier) {
@@ -265,10 +269,10 @@ TEST_F(LevelPlay, EndTestNeedsStrictlyMoreThanThreeSecondsPastTheDeadline) {
     game.endDeadline = 1000;
     useVirtualClock(4000);
     runEndTest();
-    EXPECT_FALSE(levelDone);
+    EXPECT_FALSE(levelState.levelDone);
     useVirtualClock(4000.5);
     runEndTest();
-    EXPECT_TRUE(levelDone);
+    EXPECT_TRUE(levelState.levelDone);
     EXPECT_EQ(game.won, 1);
 
     // A level that ends with the quota missed keeps won as it was.
@@ -277,7 +281,7 @@ TEST_F(LevelPlay, EndTestNeedsStrictlyMoreThanThreeSecondsPastTheDeadline) {
     game.rescuedCount = 2;
     useVirtualClock(10);
     runEndTest();
-    EXPECT_TRUE(levelDone);
+    EXPECT_TRUE(levelState.levelDone);
     EXPECT_EQ(game.won, 0);
 }
 

@@ -29,9 +29,9 @@ struct MainLoopTest : ::testing::Test {
         game.windowActive = 0;
         game.timeLeft = 100;
         game.endDeadline = 1e9f;
-        lastFpsSample = 1000;  // no frame-rate sample resets frameCount
-        lastCountdownTick = 1000;
-        lastArrowStep = 1000;
+        levelState.lastFpsSample = 1000;  // no frame-rate sample resets frameCount
+        levelState.lastCountdownTick = 1000;
+        levelState.lastArrowStep = 1000;
         std::filesystem::create_directories("data");
         logRestart("Start Wibbo:");
         openKeyboard();
@@ -62,13 +62,13 @@ struct MainLoopTest : ::testing::Test {
 
 TEST_F(MainLoopTest, EscapeEndsTheLevelOnThePassAfterThePollThatSawIt) {
     scriptKeys(3);
-    int framesBefore = frameCount;
+    int framesBefore = programState.frameCount;
     EXPECT_TRUE(runMainLoop());
-    EXPECT_TRUE(levelDone);
+    EXPECT_TRUE(levelState.levelDone);
     // Passes 1 to 3 present their frame; pass 4 sees Escape and presents none,
     // but still polls.
     EXPECT_EQ(fakeCallCount("platSwapBuffers"), 3);
-    EXPECT_EQ(frameCount - framesBefore, 3);
+    EXPECT_EQ(programState.frameCount - framesBefore, 3);
     EXPECT_EQ(polls, 4);
     EXPECT_EQ(game.won, 0);
 }
@@ -109,7 +109,7 @@ TEST_F(MainLoopTest, MessagesWaitingAreHandledBeforeTheNextFrame) {
 TEST_F(MainLoopTest, AnUnknownKeyboardErrorShowsItsMessageAndEndsTheLevelNormally) {
     fake.pollResults = {PlatKeyResult::ok, PlatKeyResult::failed};
     EXPECT_TRUE(runMainLoop());  // true: the outer loop tears down and reports
-    EXPECT_TRUE(levelDone);
+    EXPECT_TRUE(levelState.levelDone);
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0].text, "Unknown DirectInput Error!\nQuitting Programme...");
     EXPECT_EQ(fake.messageBoxes[0].caption, "ERROR");
@@ -185,7 +185,7 @@ TEST_F(MainLoopTest, WithoutAKeyboardDeviceTheLoopPollsNothingAndReadsNoKeys) {
     closeKeyboard();
     fake.failing = {"platKeyboardCreateInterface"};
     openKeyboard();
-    keyboardState[keyF1] = 0x80;  // a stale state must not switch the window
+    levelState.keyboardState[keyF1] = 0x80;  // a stale state must not switch the window
     int passes = 0;
     fakeOnSwapBuffers = [&] {
         if (++passes == 3) fake.quitPosted = 1;

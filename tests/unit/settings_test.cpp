@@ -77,7 +77,7 @@ TEST_F(StartDialogTest, SettingsPresetTheBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         writeFile("Data/wibbos.ini", c.file);
-        skillChoice = 1;
+        programState.skillChoice = 1;
         game.fullscreen = 1;
         game.musicEnabled = 0;
         game.soundEnabled = 1;
@@ -87,7 +87,7 @@ TEST_F(StartDialogTest, SettingsPresetTheBoxes) {
         EXPECT_EQ(checked(d, idExpert), c.expert);
         EXPECT_EQ(checked(d, idMusic), c.music);
         EXPECT_EQ(checked(d, idSound), c.sound);
-        EXPECT_EQ(skillChoice, c.skillChoiceAfter);
+        EXPECT_EQ(programState.skillChoice, c.skillChoiceAfter);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(StartDialogTest, StartWithoutChangesWritesTheSameNumbersBack) {
     EXPECT_EQ(game.fullscreen, 1);
     EXPECT_EQ(game.musicEnabled, 0);
     EXPECT_EQ(game.soundEnabled, 1);
-    EXPECT_EQ(skillChoice, 1);
+    EXPECT_EQ(programState.skillChoice, 1);
 }
 
 TEST_F(StartDialogTest, NeitherSkillCheckedKeepsTheSkillLevelAndWritesTheChoiceBack) {
@@ -160,17 +160,17 @@ TEST_F(StartDialogTest, MapListRules) {
     // A damaged count is bounded, not followed into billions of entries.
     writeFile("Data/Maps/maplist.ini", "2147483647 Last");
     EXPECT_EQ(maps(run({})).size(), 10000u);
-    EXPECT_EQ(mapCount, 9999);
+    EXPECT_EQ(programState.mapCount, 9999);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         writeFile("Data/Maps/maplist.ini", c.list);
-        mapCount = 7;  // what a previous game's list said
+        programState.mapCount = 7;  // what a previous game's list said
         const FakeDialogRun& d = run({});
         std::vector<std::string> expected{"Choose Map To Play..."};
         expected.insert(expected.end(), c.names.begin(), c.names.end());
         EXPECT_EQ(maps(d), expected);
-        EXPECT_EQ(mapCount, c.count);
+        EXPECT_EQ(programState.mapCount, c.count);
     }
 
     writeFile("Data/Maps/maplist.ini", "1 " + longName + " next");
@@ -192,7 +192,7 @@ TEST_F(StartDialogTest, EveryStartFailsWithoutAMapToChoose) {
     EXPECT_NE(said.text.find(std::filesystem::current_path().string()), std::string::npos) << said.text;
     EXPECT_EQ(said.ownerDialog, 101);
     EXPECT_EQ(fake.messageBoxes[1].text, "Select a valid Map first!");
-    EXPECT_EQ(mapCount, 0);
+    EXPECT_EQ(programState.mapCount, 0);
 
     writeFile("Data/Maps/maplist.ini", "0");
     const FakeDialogRun& empty = run({fakeClick(idStart)});

@@ -24,16 +24,33 @@ TEST_F(Walker, WalksOneColumnPerHundredMillisecondsOnFlatGround) {
     EXPECT_EQ(game.wibbosOut, 1);
 }
 
-TEST_F(Walker, StepTimerCountsFromTheStampOfTheLastStep) {
-    ground(300);
-    makeWibbos(1);
-    Wibbo& wibbo = place(0, 100, 299);
-    passAt(130);  // a late pass: the step happens and is stamped 130
-    EXPECT_EQ(wibbo.x, 101);
-    passAt(229.5);
-    EXPECT_EQ(wibbo.x, 101);
-    passAt(230);
-    EXPECT_EQ(wibbo.x, 102);
+// The first step is due at 100; a pass that comes late stamps the time the
+// step was due, unless it is two periods late (a stall), when it stamps now.
+TEST_F(Walker, StepTimerCountsFromTheTimeTheLastStepWasDue) {
+    struct Case {
+        double latePass;
+        double stamp, nextDue;
+    } cases[] = {
+        {100, 100, 200},
+        {130, 100, 200},    // a frame late: the pace is kept
+        {199.5, 100, 200},
+        {200, 200, 300},    // two periods: a stall starts again from now
+        {950, 950, 1050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "late pass at " << c.latePass);
+        resetGameAndFake();
+        ground(300);
+        makeWibbos(1);
+        Wibbo& wibbo = place(0, 100, 299);
+        passAt(c.latePass);
+        EXPECT_EQ(wibbo.x, 101);
+        EXPECT_FLOAT_EQ(wibbo.lastStep, static_cast<float>(c.stamp));
+        passAt(c.nextDue - 0.5);
+        EXPECT_EQ(wibbo.x, 101);
+        passAt(c.nextDue);
+        EXPECT_EQ(wibbo.x, 102);
+    }
 }
 
 // One Wibbo at (100, 299) on ground at row 300, with the given cells solid;

@@ -45,8 +45,8 @@ TEST_F(WindowMessagesTest, ALeftClickSetsTheClickPositionAndGoesOnToTheDefaultHa
     click.x = 321;
     click.y = 65535;
     gameWindowProc(click);
-    EXPECT_EQ(clickX, 321);
-    EXPECT_EQ(clickY, 65535);
+    EXPECT_EQ(levelState.clickX, 321);
+    EXPECT_EQ(levelState.clickY, 65535);
     EXPECT_EQ(fake.calls.back(), "platDefaultMessage leftButton");
 }
 

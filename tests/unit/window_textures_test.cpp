@@ -66,6 +66,6 @@ TEST_F(TextureLoaderTest, RefusedPicturesLeaveNoTextureAndLogNothing) {
 }
 
 TEST_F(TextureLoaderTest, TheSetUpStopsAtAMissingFirstTexture) {
-    EXPECT_FALSE(initRendering(TerrainMaskStep::readFromMap));
+    EXPECT_FALSE(initRendering());
     EXPECT_EQ(logLines(), std::vector<std::string>{"Start Wibbo:"});
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Windows zip as a player gets it: one folder with both programs, the
-# content and the help page, nothing a played game leaves behind, and a
-# runner that, unpacked elsewhere, still wins the first level.
+# content, the help page, the licence and notices, nothing a played game
+# leaves behind, and a runner that, unpacked elsewhere, still wins the first
+# level.
 #   zip_check.sh ZIP FOLDER_NAME REPLAY [PROGRAM...]   (WIBBOS_RUN_WITH: wine)
 # PROGRAM: further programs the folder must hold (wibbos.exe).
 zip=$1 name=$2 replay=$3
@@ -10,7 +11,8 @@ shift 3
 listing=$(unzip -Z1 "$zip") || exit 1
 status=0
 for entry in wibbos-run.exe Data/Maps/maplist.ini Data/Maps/map1.lev Data/Maps/map1.TGA \
-             Data/Textures/font.TGA Data/music/musiclist.ini help/index.htm "$@"; do
+             Data/Textures/font.TGA Data/music/musiclist.ini help/index.htm \
+             LICENSE.txt NOTICES.txt "$@"; do
     printf '%s\n' "$listing" | grep -qx "$name/$entry" || { echo "missing: $name/$entry" >&2; status=1; }
 done
 if printf '%s\n' "$listing" | grep -qi -e '/log\.txt$' -e '/wibbos\.ini$'; then

@@ -75,6 +75,46 @@ std::string clock(float seconds) {
     return text;
 }
 
+// The game's own periods and step sizes (the update pass, the terrain jobs,
+// the release duty and the fuse): every time, speed and distance the page
+// tells the player is worked out from these, so it says what the game does.
+constexpr double walkerPeriodMs = 100;  // a walker, climber or faller moves once per period
+constexpr double builderPeriodMs = 700, digPeriodMs = 500;  // digPeriod: tunneler and digger alike
+constexpr double releaseIntervalMs = 2000, fuseMs = 5000;
+constexpr int builderRun = 15, brickAdvance = 4, brickRise = 2, builderWarningFrom = 10;
+constexpr int digRun = 10, digBite = 3;
+constexpr int fallStep = 3, umbrellaOpensAfter = 10, deadlyFall = 50, floatCycleSteps = 5, floatCycleRows = 13;
+constexpr int climbStep = 1, walkStep = 1;
+
+// A number as the page prints it: at most one decimal, none when whole.
+std::string figure(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    std::string s = text;
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+    return s;
+}
+std::string seconds(double ms) { return figure(ms / 1000.0); }
+std::string perSecond(double pixels, double periodMs) { return figure(pixels * 1000.0 / periodMs); }
+
+// How fast the Wibbos walk and how far apart they come, in the player's terms.
+std::string pacePart() {
+    const double walkSpeed = walkStep * 1000.0 / walkerPeriodMs;
+    const double spacing = walkSpeed * releaseIntervalMs / 1000.0;
+    return "\n<h3 id=\"pace\">How fast, how far</h3>\n<table>\n<tr><th>What</th><th>Pace</th></tr>\n"
+           "<tr><td>A Wibbo walks</td><td><b>" + figure(walkSpeed) + " pixels a second</b> (one pixel every " +
+           seconds(walkerPeriodMs) + " seconds)</td></tr>\n"
+           "<tr><td>A new Wibbo comes in</td><td>every <b>" + seconds(releaseIntervalMs) + " seconds</b>, so the "
+           "Wibbos walk <b>" + figure(spacing) + " pixels apart</b>, " + seconds(releaseIntervalMs) +
+           " seconds one behind the other. A skill given to the next one instead acts " + figure(spacing) +
+           " pixels later on the way.</td></tr>\n"
+           "<tr><td>A Wibbo falls</td><td>" + perSecond(fallStep, walkerPeriodMs) + " pixels a second; a fall of " +
+           std::to_string(deadlyFall) + " pixels or more kills.</td></tr>\n"
+           "</table>\n<p>A skill's work begins one of its steps after the click: the first brick " +
+           seconds(builderPeriodMs) + " seconds after, the first bite " + seconds(digPeriodMs) +
+           " seconds after; meanwhile the Wibbo stands where it was clicked.</p>\n";
+}
+
 // One row per shipped level: what it asks and what it gives, for both skill
 // levels, straight from the designs the level files are written from.
 std::string levelList() {
@@ -301,48 +341,60 @@ bool writeHelpPage(const std::string& gameDir) {
         const char* name;
         const char* button;  // the pictogram's picture, help/panel_<button>.png
         const char* sprite;
-        const char* does;
+        std::string does;
         const char* who;
     };
     const SkillRow skills[] = {
         {"Builder", "builder", "wibbo_03.TGA",
-         "Lays a stair of bricks ahead of itself, one brick every 0.7 seconds, each 4 pixels further on and 2 "
-         "pixels higher. A run has 15 bricks; from the tenth on, each rings a warning blip. Click a builder that has laid 11 "
-         "bricks or more with the Builder again and it goes on for another run. A builder whose way is blocked "
-         "stops and walks on.",
+         "Lays a stair of bricks ahead of itself, one brick every " + seconds(builderPeriodMs) + " seconds, each " +
+             std::to_string(brickAdvance) + " pixels further on and " + std::to_string(brickRise) +
+             " pixels higher. A run has " + std::to_string(builderRun) + " bricks and takes " +
+             seconds(builderRun * builderPeriodMs) + " seconds: a stair " + std::to_string(builderRun * brickAdvance) +
+             " pixels long and " + std::to_string(builderRun * brickRise) + " high. From the " +
+             std::to_string(builderWarningFrom) + "th brick on, each rings a warning blip. Click a builder that has "
+             "laid " + std::to_string(builderWarningFrom + 1) + " bricks or more with the Builder again and it goes on "
+             "for another run. A builder whose way is blocked stops and walks on.",
          "a walker that stands on ground (not while falling or floating)"},
         {"Blocker", "blocker", "wibbo_05.TGA",
-         "Stands still with its arms spread inside a post of solid ground, three pixels wide and eight high, that "
-         "every other Wibbo turns back at. It stands for the rest of the level, and only its own bomb ends it: give "
-         "the blocker the Bomber (or press the nuke) and five seconds later it explodes, and its crater takes the "
-         "whole post with it, so the way is open again. What blocks is the post, not the Wibbo: a tunnel or another "
-         "Wibbo's crater through the post lets the others pass while the blocker goes on standing.",
+         "Stands still at once, with its arms spread inside a post of solid ground, three pixels wide and eight high, "
+         "that every other Wibbo turns back at. It stands for the rest of the level, and only its own bomb ends it: "
+         "give the blocker the Bomber (or press the nuke) and " + seconds(fuseMs) + " seconds later it explodes, and "
+         "its crater takes the whole post with it, so the way is open again. What blocks is the post, not the Wibbo: "
+         "a tunnel or another Wibbo's crater through the post lets the others pass while the blocker goes on standing.",
          "a walker"},
         {"Tunneler", "tunneler", "wibbo_07.TGA",
-         "Digs its way straight ahead, a bite of about 11 &times; 12 pixels every half second, 3 pixels further "
-         "each: ten bites, 30 pixels, in all. Every bite also scrapes the top row of the floor under its feet, so it "
-         "does not stop on the far side of a wall or on open floor: it makes all ten bites and cuts a trench one "
-         "pixel deep. It keeps its height while it digs, over a gap too. It stops early only when a bite finds "
-         "nothing at all to dig, so given in mid-air the skill is spent and nothing happens. A wall up to about 30 "
-         "pixels thick is cut through in one run; in a thicker one the run ends inside and the Wibbo turns back.",
+         "Digs its way straight ahead, a bite of about 11 &times; 12 pixels every " + seconds(digPeriodMs) +
+             " seconds, " + std::to_string(digBite) + " pixels further each: " + std::to_string(digRun) + " bites, " +
+             std::to_string(digRun * digBite) + " pixels in " + seconds(digRun * digPeriodMs) + " seconds. Every bite "
+             "also scrapes the top row of the floor under its feet, so it does not stop on the far side of a wall or "
+             "on open floor: it makes all ten bites and cuts a trench one pixel deep. It keeps its height while it "
+             "digs, over a gap too. It stops early only when a bite finds nothing at all to dig, so given in mid-air "
+             "the skill is spent and nothing happens. A wall up to about " + std::to_string(digRun * digBite) +
+             " pixels thick is cut through in one run; in a thicker one the run ends inside and the Wibbo turns back.",
          "a walker"},
         {"Bomber", "bomber", "wibbo_01.TGA",
-         "Lights a five-second fuse, counted down over its head. Then the Wibbo explodes and blasts a round crater "
-         "into the ground; the Wibbo itself is lost.",
+         "Lights a " + seconds(fuseMs) + "-second fuse, counted down over its head; the Wibbo goes on with what it "
+             "did, so a walker explodes " + figure(walkStep * fuseMs / walkerPeriodMs) + " pixels further on. Then it "
+             "blasts a round crater about 17 pixels across into the ground; the Wibbo itself is lost.",
          "any Wibbo, once"},
         {"Digger", "digger", "wibbo_09.TGA",
-         "Digs straight down, a bite every half second, 3 pixels deeper each: ten bites, 30 pixels, at most. When a "
-         "bite finds nothing left to dig, because it has broken through into a hollow, it stops and falls: mind "
-         "the depth of the hollow, since a fall of 50 pixels or more is fatal.",
+         "Digs straight down, a bite every " + seconds(digPeriodMs) + " seconds, " + std::to_string(digBite) +
+             " pixels deeper each: " + std::to_string(digRun) + " bites, " + std::to_string(digRun * digBite) +
+             " pixels in " + seconds(digRun * digPeriodMs) + " seconds, at most. When a bite finds nothing left to dig, "
+             "because it has broken through into a hollow, it stops and falls: mind the depth of the hollow, since a "
+             "fall of " + std::to_string(deadlyFall) + " pixels or more is fatal. A floor thicker than " +
+             std::to_string(digRun * digBite) + " pixels keeps the digger at the bottom of its shaft.",
          "a walker"},
         {"Floater", "floater", "wibbo_11.TGA",
-         "Carries an umbrella that opens once it has fallen ten pixels: a floater survives a fall of any "
-         "height. It keeps the umbrella.",
+         "Carries an umbrella that opens once it has fallen " + std::to_string(umbrellaOpensAfter) +
+             " pixels: a floater survives a fall of any height, coming down " +
+             perSecond(floatCycleRows, floatCycleSteps * walkerPeriodMs) + " pixels a second. It keeps the umbrella.",
          "any Wibbo, once"},
         {"Climber", "climber", "wibbo_13.TGA",
-         "Climbs straight up any wall it meets instead of turning back, and walks on at the top. An overhang does "
-         "not stop it: it climbs on up through the ground above. It keeps the skill, so it also climbs the next "
-         "wall, including one at the edge of the field that it can top and then walk off.",
+         "Climbs straight up any wall it meets instead of turning back, " + perSecond(climbStep, walkerPeriodMs) +
+             " pixels a second, and walks on at the top. An overhang does not stop it: it climbs on up through the "
+             "ground above. It keeps the skill, so it also climbs the next wall, including one at the edge of the "
+             "field that it can top and then walk off.",
          "any Wibbo, once"},
     };
 
@@ -355,10 +407,11 @@ bool writeHelpPage(const std::string& gameDir) {
     page += style;
     page += "</style>\n</head>\n<body>\n<header><h1>Wibbos</h1><p>a puzzle of small walkers &ndash; help for players "
             "and level makers</p></header>\n"
-            "<nav><a href=\"#goal\">Goal</a><a href=\"#skills\">Skills</a><a href=\"#controls\">Mouse and keys</a>"
+            "<nav><a href=\"#goal\">Goal</a><a href=\"#pace\">Pace</a><a href=\"#skills\">Skills</a><a href=\"#controls\">Mouse and keys</a>"
             "<a href=\"#start\">Starting</a><a href=\"#levels\">Levels</a><a href=\"#designers\">Making levels</a>"
             "</nav>\n<main>\n";
     page += playersPart;
+    page += pacePart();
     page += "\n<h2 id=\"skills\">The seven skills</h2>\n<p>In panel order, left to right. A skill is used up only "
             "when the clicked Wibbo takes it.</p>\n<table>\n<tr><th>Button</th><th>Wibbo</th><th>Skill</th><th>What it does</th>"
             "<th>Who can take it</th></tr>\n";

@@ -42,7 +42,7 @@ bool writeMaps(const std::string& gameDir) {
         auto cells = std::make_unique<MapCanvas>();
         d.shape(*cells);
         Image picture = paintMap(*cells, d, number * 101);
-        paintCaption(picture, d, number);
+        if (!paintCaption(picture, d, number)) return false;
         if (!writeTga(folder + "map" + std::to_string(number) + ".TGA", picture, 32)) return false;
         if (!writeLevelFile(folder + "map" + std::to_string(number) + ".lev", d)) return false;
     }

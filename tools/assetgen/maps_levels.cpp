@@ -13,12 +13,14 @@ struct Stock {
     int builder[2], blocker[2], tunneler[2], bomber[2], digger[2], floater[2], climber[2];
 };
 
-// 1: a ledge 20 rows up; one builder, started far enough from its face.
+// 1: a ledge 12 rows up; one builder. The stair rises 30 rows, so it clears
+// the ledge from anywhere between 60 and 20 columns before its face: too
+// close and the builder bumps into the face, too far and it ends short.
 void shapeFirstSteps(MapCanvas& c) {
     fillRect(c, matEarth, 0, 400, 399, 479);
-    fillRect(c, matEarth, 400, 380, 639, 479);
+    fillRect(c, matEarth, 400, 388, 639, 479);
     fillRaggedTop(c, matRock, 0, 29, 250, 399, 12, 11);
-    fillRaggedTop(c, matRock, 615, 639, 300, 379, 10, 12);
+    fillRaggedTop(c, matRock, 615, 639, 300, 387, 10, 12);
     fillBlob(c, matRock, 470, 170, 60, 18, 13);
     fillRect(c, matEarth, 420, 150, 520, 165);
 }
@@ -33,13 +35,14 @@ void shapeTurnBack(MapCanvas& c) {
     fillPolygon(c, matRock, {{40, 346}, {110, 346}, {90, 479}, {55, 479}});
 }
 
-// 3: two rock walls reaching the cave roof; a tunnel through each.
+// 3: two thin rock walls reaching the cave roof; a tunnel through each. A
+// run cuts 30 columns, so a wall 6 thick is cut from 25 columns before it.
 void shapeRockTunnel(MapCanvas& c) {
     fillRaggedBottom(c, matRock, 0, 639, 0, 100, 14, 31);
     fillRect(c, matRock, 0, 380, 639, 479);
     fillRect(c, matRock, 0, 0, 24, 379);
-    fillRect(c, matRock, 240, 60, 255, 379);
-    fillRect(c, matRock, 420, 60, 437, 379);
+    fillRect(c, matRock, 240, 60, 245, 379);
+    fillRect(c, matRock, 420, 60, 425, 379);
     fillRect(c, matRock, 615, 0, 639, 379);
     for (int i = 0; i < 9; ++i) {
         int x = 40 + i * 70 + static_cast<int>(hashNoise(i, 3, 32) * 30);
@@ -104,8 +107,9 @@ void shapeBlastThrough(MapCanvas& c) {
     fillRect(c, matRock, 260, 341, 339, 429);
 }
 
-// 8: a fatal gap two stairs wide; hold the crowd back, bridge the gap, then
-// blow the holder away.
+// 8: a fatal gap two stairs wide; hold the crowd back while the bridge gets
+// ahead of it: a blocker whose fuse was lit first holds for the rest of its
+// five seconds, long enough to send the crowd the long way round.
 void shapeHoldAndBuild(MapCanvas& c) {
     sideWalls(c, 81);
     fillRect(c, matEarth, 25, 300, 320, 479);
@@ -195,15 +199,18 @@ void shapeDigAndBridge(MapCanvas& c) {
     fillRect(c, matRock, 390, 226, 614, 479);
 }
 
-// 16: a floor thicker than one dig over a low crawlway with the exit.
+// 16: a floor 34 rows thick over a low crawlway with the exit. One digger's
+// run opens 33 rows, so the last needs a second dig or a bomb, in either
+// order, in the same shaft; wherever the shaft stands over the crawlway, the
+// Wibbos find the exit. Walkers that are not stopped walk off into the pit.
 void shapeThickFloor(MapCanvas& c) {
     sideWalls(c, 161);
-    fillRect(c, matEarth, 60, 300, 420, 337);
-    fillRect(c, matRock, 60, 348, 420, 479);
-    fillRect(c, matRock, 60, 338, 90, 347);
-    fillRect(c, matRock, 410, 338, 420, 347);
+    fillRect(c, matEarth, 60, 300, 430, 333);
+    fillRect(c, matRock, 60, 346, 430, 479);
+    fillRect(c, matRock, 60, 334, 149, 345);
+    fillRect(c, matRock, 421, 334, 430, 345);
     pitFloor(c, 25, 59, 162);
-    pitFloor(c, 421, 614, 163);
+    pitFloor(c, 431, 614, 163);
 }
 
 // 17: a rock wall, then a floor over the exit hall: tunnel, then dig, with
@@ -218,15 +225,22 @@ void shapeTunnelDown(MapCanvas& c) {
     fillRaggedTop(c, matRock, 451, 614, 464, 479, 4, 172);
 }
 
-// 18: a stair up to a ledge whose exit chamber is shut by a thin brick wall;
-// build, then time a bomb at the wall.
+// 18: the Wibbos drop 5 rows into a pen before a ledge 16 rows up and walk
+// to and fro there, safe. A stair from anywhere about 30 to 60 columns before
+// the ledge's face lands on it; one that starts further back ends in the air
+// and its walkers drop into the pen again. On the ledge they step down into
+// a pocket 6 wide before a thin brick wall and wait there; a bomb on any of
+// them opens the wall to the exit chamber.
 void shapeBuildAndBlast(MapCanvas& c) {
     sideWalls(c, 181);
-    fillRect(c, matEarth, 60, 400, 614, 479);
-    fillRect(c, matRock, 300, 372, 614, 399);
+    fillRect(c, matEarth, 60, 395, 249, 479);
+    fillRect(c, matEarth, 250, 400, 614, 479);
+    fillRect(c, matRock, 340, 384, 614, 399);
+    clearRect(c, 500, 384, 505, 388);
+    clearRect(c, 509, 300, 614, 388);
+    fillRect(c, matBrick, 506, 300, 508, 388);
+    fillRect(c, matRock, 340, 290, 614, 299);
     pitFloor(c, 25, 59, 183);
-    fillRect(c, matBrick, 470, 300, 476, 371);
-    fillRect(c, matRock, 300, 290, 614, 299);
 }
 
 // 19: a rock block too high to step onto, with a hall inside it and a fatal
@@ -267,7 +281,7 @@ const std::vector<LevelDesign> designs = [] {
     std::vector<LevelDesign> list;
     list.push_back(level("First_Steps", backdropDay, 240, 150, 10, 7,
                          75, 362, 2, 565, 350, 605, 390, 75, 318,
-                         {{4, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
+                         {{3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeFirstSteps));
     list.push_back(level("Turn_Back", backdropSunset, 150, 100, 20, 14,
                          300, 262, 2, 45, 270, 95, 310, 300, 218,
                          {{0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTurnBack));
@@ -285,8 +299,8 @@ const std::vector<LevelDesign> designs = [] {
                          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 6}}, shapeOverTheTop));
     list.push_back(level("Blast_Through", backdropFactory, 180, 120, 15, 10,
                          160, 215, 2, 430, 265, 480, 300, 160, 172,
-                         {{0, 0}, {0, 0}, {0, 0}, {4, 2}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
-    list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 12,
+                         {{0, 0}, {0, 0}, {0, 0}, {4, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBlastThrough));
+    list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 13,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
     list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10,
@@ -310,15 +324,15 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10,
                          250, 160, 2, 540, 200, 590, 228, 250, 120,
                          {{2, 1}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeDigAndBridge));
-    list.push_back(level("Thick_Floor", backdropDay, 160, 80, 14, 11,
-                         120, 262, 2, 340, 338, 400, 348, 120, 222,
+    list.push_back(level("Thick_Floor", backdropDay, 160, 100, 14, 11,
+                         120, 262, 2, 340, 334, 400, 346, 120, 222,
                          {{0, 0}, {0, 0}, {0, 0}, {1, 1}, {2, 1}, {0, 0}, {0, 0}}, shapeThickFloor));
     list.push_back(level("Tunnel_Down", backdropSunset, 200, 80, 14, 10,
                          100, 262, 2, 380, 320, 430, 349, 100, 222,
                          {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeTunnelDown));
-    list.push_back(level("Build_And_Blast", backdropNight, 200, 85, 14, 10,
-                         220, 362, 2, 540, 330, 590, 372, 220, 322,
-                         {{2, 1}, {0, 0}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBuildAndBlast));
+    list.push_back(level("Build_And_Blast", backdropNight, 200, 100, 14, 10,
+                         160, 362, 2, 540, 349, 590, 390, 160, 322,
+                         {{2, 1}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBuildAndBlast));
     list.push_back(level("Over_And_In", backdropDay, 200, 80, 14, 10,
                          120, 362, 2, 340, 380, 380, 396, 120, 322,
                          {{3, 2}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeOverAndIn));
@@ -335,9 +349,9 @@ const std::vector<LevelDesign> designs = [] {
     hall(11, 136, 200, 600, 224);
     hall(14, 60, 304, 170, 339);
     hall(15, 71, 210, 614, 245);
-    hall(16, 60, 338, 420, 347);
+    hall(16, 150, 334, 420, 345);
     hall(17, 300, 327, 450, 347);
-    hall(18, 300, 300, 614, 371);
+    hall(18, 509, 300, 614, 388);
     hall(19, 320, 375, 390, 394);
     return list;
 }();

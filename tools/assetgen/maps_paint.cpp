@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "panel_pictograms.h"
 
@@ -290,10 +291,51 @@ void shadeBands(Image& image) {
     }
 }
 
+// For every solid cell, how far it lies from the nearest free cell (a 3-4
+// chamfer distance in pixels; the field's edges count as ground). The painter
+// darkens ground with it, so a slab that one digger or tunneler run (30
+// pixels) cannot get through has a dark core and looks as thick as it is,
+// while a floor thin enough to dig stays light all through.
+std::vector<float> distanceToAir(const MapCanvas& cells) {
+    const float far = 1e6f;
+    std::vector<float> d(static_cast<size_t>(mapWidth) * mapHeight);
+    auto at = [&d](int x, int y) -> float& { return d[static_cast<size_t>(y) * mapWidth + x]; };
+    for (int y = 0; y < mapHeight; ++y)
+        for (int x = 0; x < mapWidth; ++x) at(x, y) = cells.at(x, y) == matFree ? 0.0f : far;
+    auto relax = [&](int x, int y, int dx, int dy, float step) {
+        int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= mapWidth || ny >= mapHeight) return;
+        at(x, y) = std::min(at(x, y), at(nx, ny) + step);
+    };
+    for (int y = 0; y < mapHeight; ++y)
+        for (int x = 0; x < mapWidth; ++x) {
+            relax(x, y, -1, 0, 1.0f);
+            relax(x, y, 0, -1, 1.0f);
+            relax(x, y, -1, -1, 1.4f);
+            relax(x, y, 1, -1, 1.4f);
+        }
+    for (int y = mapHeight - 1; y >= 0; --y)
+        for (int x = mapWidth - 1; x >= 0; --x) {
+            relax(x, y, 1, 0, 1.0f);
+            relax(x, y, 0, 1, 1.0f);
+            relax(x, y, 1, 1, 1.4f);
+            relax(x, y, -1, 1, 1.4f);
+        }
+    return d;
+}
+
+// Light on ground within a few pixels of air, falling off toward the core of
+// anything thicker than one dig.
+float thicknessShade(float distance) {
+    float t = std::clamp((distance - 4.0f) / 14.0f, 0.0f, 1.0f);
+    return 1.0f - 0.38f * t * t * (3 - 2 * t);
+}
+
 }  // namespace
 
 Image paintMap(const MapCanvas& cells, const LevelDesign& level, int seed) {
     Image image = makeImage(mapWidth, mapHeight);
+    const std::vector<float> air = distanceToAir(cells);
     for (int x = 0; x < mapWidth; ++x) {
         int depth = 0;
         bool roofed = false;
@@ -304,7 +346,9 @@ Image paintMap(const MapCanvas& cells, const LevelDesign& level, int seed) {
                 bool hall = roofed && x >= level.interior[0] && y >= level.interior[1] && x <= level.interior[2] &&
                             y <= level.interior[3];
                 Colour c = paintBackdrop(hall ? backdropCave : level.backdrop, x, y, seed);
-                if (hall) c = mix(c, {60, 44, 30}, 0.35f);
+                // A hall is a hollow, darker and cooler than any ground, so a
+                // floor over one never reads as ground all the way down.
+                if (hall) c = mix(scale(c, 0.5f), {20, 22, 34}, 0.45f);
                 pixelAt(image, x, y) = toRgba(c, 0);
                 continue;
             }
@@ -313,7 +357,9 @@ Image paintMap(const MapCanvas& cells, const LevelDesign& level, int seed) {
             bool openAbove = y == 0 ? false : cells.at(x, y - 1) == matFree;
             if (openAbove) depth = 0;
             CellContext ctx{depth, edge};
-            pixelAt(image, x, y) = toRgba(paintGround(m, x, y, ctx, seed), 255);
+            Colour ground = paintGround(m, x, y, ctx, seed);
+            ground = scale(ground, thicknessShade(air[static_cast<size_t>(y) * mapWidth + x]));
+            pixelAt(image, x, y) = toRgba(ground, 255);
             ++depth;
         }
     }

@@ -10,9 +10,10 @@
 // the backdrop (and the entrance and exit drawn over it) with alpha 0.
 Image paintMap(const MapCanvas& cells, const LevelDesign& level, int seed);
 
-// The caption lettered into the panel strip: "8  Hold And Build" and
+// The caption lettered in one line under the panel: "8  Hold And Build" and
 // "Save 12 of 16" (the quota is the same at both skill levels). False when
-// the font cannot be read.
+// the font cannot be read or the line would not fit clear of every text the
+// game prints in play.
 bool paintCaption(Image& picture, const LevelDesign& level, int number);
 std::string captionTitle(const LevelDesign& level, int number);
 std::string captionQuota(const LevelDesign& level);

@@ -16,7 +16,6 @@
 #include "platform/common/case_blind_files.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/platform.h"
-#include "render/scene.h"
 #include "replay_script.h"
 #include "run_report.h"
 #include "runner_options.h"
@@ -24,6 +23,7 @@
 #include "shell/level_play.h"
 #include "shell/level_setup.h"
 #include "shell/main_loop.h"
+#include "ui/in_game_commands.h"
 
 namespace {
 constexpr int exitBadInput = 2;
@@ -128,11 +128,11 @@ int run(int argc, char** argv) {
     double lastPass = 0;
     for (uint64_t pass = 0;; ++pass) {
         double now = static_cast<double>(pass) * options.frameMs;
-        if (levelDone || (options.hasMaxMs && !(now <= options.maxMs))) break;
+        if (levelState.levelDone || (options.hasMaxMs && !(now <= options.maxMs))) break;
         useVirtualClock(now);
         while (nextEvent < events.size() && events[nextEvent].ms <= now) feed(events[nextEvent++]);
         // The drawing's one write, as it would happen if the window were shown.
-        clearTimedOutMarkers();
+        expireMarkers();
         mainLoopPass();
         lastPass = now;
     }

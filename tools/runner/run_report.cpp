@@ -1,4 +1,4 @@
-// run_report.cpp -- the runner's outputs, read from `game` and levelDone.
+// run_report.cpp -- the runner's outputs, read from `game` and levelState.levelDone.
 // Numbers are written with the shortest text that reads back to the same
 // value; a value that JSON cannot hold (an endless time from a strange level
 // file) is written as null.
@@ -59,7 +59,7 @@ int listed(int32_t count, int capacity) { return count < 0 ? 0 : count > capacit
 
 const char* runResultWord() {
     if (game.won) return "won";
-    return levelDone ? "lost" : "running";
+    return levelState.levelDone ? "lost" : "running";
 }
 
 std::string resultLine(double endMs) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// "won", "lost" or "running", from levelDone and game.won.
+// "won", "lost" or "running", from levelState.levelDone and game.won.
 const char* runResultWord();
 // The last line of standard output, without its line end.
 std::string resultLine(double endMs);

@@ -1,6 +1,6 @@
 // level_branch.cpp -- keeps and restores the play state of a headless level
-// and plays it on until its outcome is sure. Writes `game`, the shell's
-// play values and the click position.
+// and plays it on until its outcome is sure. Writes `game`, `programState`
+// and `levelState`.
 #include "level_branch.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 
 #include "level/level_file.h"
 #include "platform/fake/fake_platform.h"
-#include "render/scene.h"
 #include "services/game_clock.h"
 #include "shell/level_play.h"
 #include "shell/level_setup.h"
@@ -50,12 +49,8 @@ PlayMoment keepMoment(double now) {
     m.now = now;
     m.state = std::make_unique<GameState>(game);
     m.wibbos.assign(game.wibbos, game.wibbos + game.wibboTotal);
-    m.levelDone = levelDone;
-    m.lastCountdownTick = lastCountdownTick;
-    m.lastArrowStep = lastArrowStep;
-    m.lastFpsSample = lastFpsSample;
-    m.arrowGrowing = arrowGrowing;
-    m.frameCount = frameCount;
+    m.program = programState;
+    m.level = levelState;
     return m;
 }
 
@@ -64,19 +59,15 @@ void restoreMoment(const PlayMoment& m) {
     game = *m.state;
     game.wibbos = wibbos;
     std::copy(m.wibbos.begin(), m.wibbos.end(), game.wibbos);
-    levelDone = m.levelDone;
-    lastCountdownTick = m.lastCountdownTick;
-    lastArrowStep = m.lastArrowStep;
-    lastFpsSample = m.lastFpsSample;
-    arrowGrowing = m.arrowGrowing;
-    frameCount = m.frameCount;
+    programState = m.program;
+    levelState = m.level;
     useVirtualClock(m.now);
 }
 
 void playPass(double now) {
     useVirtualClock(now);
     // The drawing's one write, as it would happen if the window were shown.
-    clearTimedOutMarkers();
+    expireMarkers();
     mainLoopPass();
 }
 
@@ -112,7 +103,7 @@ bool OutcomeWatch::decided(double now, Outcome* outcome) {
         return true;
     }
     int64_t stillPossible = int64_t{game.rescuedCount} + game.wibbosOut + (game.wibboTotal - game.releasedCount);
-    if (levelDone || stillPossible < game.rescueQuota) {
+    if (levelState.levelDone || stillPossible < game.rescueQuota) {
         *outcome = game.won ? Outcome::won : Outcome::lost;
         return true;
     }
@@ -125,11 +116,10 @@ bool OutcomeWatch::decided(double now, Outcome* outcome) {
         seen.clear();
         return false;
     }
-    if (std::find(seen.begin(), seen.end(), signature) != seen.end()) {
+    if (!seen.insert(signature).second) {
         *outcome = Outcome::lost;
         return true;
     }
-    seen.push_back(signature);
     return false;
 }
 
@@ -157,9 +147,18 @@ bool clickPointFor(int32_t index, int* x, int* y) {
 }
 
 void clickAt(int x, int y) {
-    clickX = x;
-    clickY = y;
+    levelState.clickX = x;
+    levelState.clickY = y;
     handleLeftClick();
 }
 
-void clickPanel(int skill) { clickAt(201 + 50 * (skill - 1) + 20, 40); }
+void clickPanel(int skill) { clickAt(201 + 50 * (skill - 1) + 20, panelClickY); }
+
+int32_t wibboUnderClick(int x, int y) {
+    for (int32_t i = 0; i < game.wibboTotal; ++i)
+        if (game.wibbos[i].active && inBox(game.wibbos[i], x, y)) return i;
+    return -1;
+}
+
+// The panel's last area, 42 columns wide from x = 551, rows 7 to 72.
+bool isNukeClick(int x, int y) { return y >= 7 && y <= 72 && x >= 551 && x < 551 + 42; }

@@ -1,24 +1,24 @@
 // level_branch.h -- a level played headless from a saved moment: the whole
 // play state kept aside, put back, and played on to a certain outcome.
-// Writes `game`, the shell's play values and the click position.
+// Writes `game`, `programState` and `levelState`.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "level/game_state.h"
 
-// Everything the outcome of a level depends on, at a pass boundary.
+// Everything the outcome of a level depends on, at a pass boundary: the
+// clock and a copy of every play-state record, the Wibbos included.
 struct PlayMoment {
     double now = 0;
     std::unique_ptr<GameState> state;
     std::vector<Wibbo> wibbos;
-    bool levelDone = false;
-    float lastCountdownTick = 0, lastArrowStep = 0, lastFpsSample = 0;
-    bool arrowGrowing = false;
-    int frameCount = 0;
+    ProgramState program;
+    LevelState level;
 };
 
 enum class Outcome { won, lost };
@@ -37,7 +37,7 @@ void playPass(double now);
 // and every level ends), too few are left to make it, the level has ended,
 // or the field has fallen into a loop that repeats for good.
 struct OutcomeWatch {
-    std::vector<uint64_t> seen;
+    std::unordered_set<uint64_t> seen;  // signatures of the steady field so far
     long passes = 0;
     bool decided(double now, Outcome* outcome);
 };
@@ -61,3 +61,10 @@ bool clickPointFor(int32_t index, int* x, int* y);
 // The panel click that selects a skill (1..7).
 void clickPanel(int skill);
 void clickAt(int x, int y);
+
+// Where a plan clicks the nuke: the middle of the panel's last area.
+constexpr int nukeClickX = 571, panelClickY = 40;
+// The Wibbo a click at (x, y) hits, by the game's rule (the first active one
+// in the list whose hit box holds it); -1 when it hits none.
+int32_t wibboUnderClick(int x, int y);
+bool isNukeClick(int x, int y);

@@ -4,20 +4,28 @@
 // it at every sampled moment of that play, one skill once (each must lose),
 // and gives each offered skill to whoever passes one spot, for every spot on
 // the Wibbos' first path, as long as the stock lasts (each must lose).
-//   wibbos-sweep --map N [--skill 1|2] [--data DIR] [--step-ms T]
-// Exit status 0: no trivial win; 1: a trivial win, printed as a replay;
-// 2: bad arguments or a level that cannot be read.
+// With --windows it instead checks a shipped plan: every click moved alone
+// 1 s early and 1 s late, re-aimed at its Wibbo, must still win.
+//   wibbos-sweep --map N [--skill 1|2] [--data DIR] [--step-ms T] [--jobs J]
+//                [--windows REPLAY]
+// The branches are played by J worker processes (default: one per core);
+// what is found does not depend on J.
+// Exit status 0: no trivial win (a fair plan); 1: a trivial win, printed as
+// a replay (a click with too narrow a window); 2: bad arguments or a level
+// or replay that cannot be read.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "branch_workers.h"
+#include "click_windows.h"
 #include "level/game_state.h"
 #include "level_branch.h"
+#include "replay_script.h"
 
 namespace {
 constexpr double frameMs = 10;
@@ -27,6 +35,8 @@ struct Options {
     int map = 0, skill = 1;
     double stepMs = 100;
     std::string data = ".";
+    int jobs = 0;           // 0: one worker per core
+    std::string windows;    // the plan whose windows to check
 };
 
 bool parse(int argc, char** argv, Options* o) {
@@ -37,9 +47,12 @@ bool parse(int argc, char** argv, Options* o) {
         else if (flag == "--skill") o->skill = std::atoi(value);
         else if (flag == "--data") o->data = value;
         else if (flag == "--step-ms") o->stepMs = std::atof(value);
+        else if (flag == "--jobs") o->jobs = std::atoi(value);
+        else if (flag == "--windows") o->windows = value;
         else return false;
     }
-    return argc % 2 == 1 && o->map > 0 && (o->skill == 1 || o->skill == 2) && o->stepMs >= frameMs;
+    return argc % 2 == 1 && o->map > 0 && (o->skill == 1 || o->skill == 2) && o->stepMs >= frameMs &&
+           o->jobs >= 0;
 }
 
 int failures = 0;
@@ -94,38 +107,60 @@ bool takes(const Wibbo& w, int skill) {
     }
 }
 
-void sweepSingleSkills(const std::vector<PlayMoment>& moments, const std::vector<int>& skills) {
-    for (const PlayMoment& moment : moments)
+// One skill to one Wibbo at one moment of the play alone.
+struct SkillBranch {
+    std::size_t moment;
+    int skill;
+    int x, y;
+};
+
+void sweepSingleSkills(const std::vector<PlayMoment>& moments, const std::vector<int>& skills, int workers) {
+    std::vector<SkillBranch> todo;
+    for (std::size_t m = 0; m < moments.size(); ++m) {
+        restoreMoment(moments[m]);  // only looked at until the branches are played
         for (int skill : skills) {
-            int32_t total = moment.state->wibboTotal;
-            for (int32_t i = 0; i < total; ++i) {
-                restoreMoment(moment);
+            for (int32_t i = 0; i < game.wibboTotal; ++i) {
                 const Wibbo& w = game.wibbos[i];
                 int x, y;
                 if (!w.active || !takes(w, skill) || !clickPointFor(i, &x, &y)) continue;
-                ++branches;
-                clickPanel(skill);
-                clickAt(x, y);
-                if (playToOutcome(moment.now, frameMs, [](double) {}) == Outcome::won)
-                    reportWin("one skill to one Wibbo", moment.now, skill, x, y);
+                todo.push_back(SkillBranch{m, skill, x, y});
             }
         }
+    }
+    std::vector<int> won = runBranches(static_cast<long>(todo.size()), workers, [&](long b) {
+        const SkillBranch& branch = todo[static_cast<std::size_t>(b)];
+        restoreMoment(moments[branch.moment]);
+        clickPanel(branch.skill);
+        clickAt(branch.x, branch.y);
+        return playToOutcome(moments[branch.moment].now, frameMs, [](double) {}) == Outcome::won ? 1 : 0;
+    });
+    branches += static_cast<long>(todo.size());
+    for (std::size_t b = 0; b < todo.size(); ++b)
+        if (won[b])
+            reportWin("one skill to one Wibbo", moments[todo[b].moment].now, todo[b].skill, todo[b].x, todo[b].y);
 }
 
-void sweepSpots(const PlayMoment& start, const std::vector<std::pair<int, int>>& path, const std::vector<int>& skills) {
-    for (int skill : skills)
-        for (auto [x, y] : path) {
-            restoreMoment(start);
-            ++branches;
-            clickPanel(skill);
-            bool won = playToOutcome(start.now, frameMs, [x = x, y = y, skill](double) {
-                           if (game.skillStock[skill - 1] > 0) clickAt(x, y);
-                       }) == Outcome::won;
-            if (won) {
-                ++failures;
-                std::printf("TRIVIAL WIN (one skill spent at one spot): %s at (%d, %d) from the start\n",
-                            skillNames[skill], x, y);
-            }
+void sweepSpots(const PlayMoment& start, const std::vector<std::pair<int, int>>& path, const std::vector<int>& skills,
+                int workers) {
+    long count = static_cast<long>(skills.size() * path.size());
+    std::vector<int> won = runBranches(count, workers, [&](long b) {
+        int skill = skills[static_cast<std::size_t>(b) / path.size()];
+        auto [x, y] = path[static_cast<std::size_t>(b) % path.size()];
+        restoreMoment(start);
+        clickPanel(skill);
+        return playToOutcome(start.now, frameMs, [x = x, y = y, skill](double) {
+                   if (game.skillStock[skill - 1] > 0) clickAt(x, y);
+               }) == Outcome::won
+                   ? 1
+                   : 0;
+    });
+    branches += count;
+    for (long b = 0; b < count; ++b)
+        if (won[static_cast<std::size_t>(b)]) {
+            ++failures;
+            auto [x, y] = path[static_cast<std::size_t>(b) % path.size()];
+            std::printf("TRIVIAL WIN (one skill spent at one spot): %s at (%d, %d) from the start\n",
+                        skillNames[skills[static_cast<std::size_t>(b) / path.size()]], x, y);
         }
 }
 }  // namespace
@@ -133,14 +168,25 @@ void sweepSpots(const PlayMoment& start, const std::vector<std::pair<int, int>>&
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: wibbos-sweep --map N [--skill 1|2] [--data DIR] [--step-ms T]\n");
+        std::fprintf(stderr,
+                     "usage: wibbos-sweep --map N [--skill 1|2] [--data DIR] [--step-ms T] [--jobs J] "
+                     "[--windows REPLAY]\n");
         return 2;
     }
     std::string error;
+    // The plan is read before the level, which moves into the game folder.
+    std::vector<ReplayEvent> plan;
+    if (!options.windows.empty() && !readReplayScript(options.windows, &plan, &error)) {
+        std::fprintf(stderr, "wibbos-sweep: %s\n", error.c_str());
+        return 2;
+    }
     if (!startLevel(options.data, options.map, options.skill, &error)) {
         std::fprintf(stderr, "wibbos-sweep: %s\n", error.c_str());
         return 2;
     }
+    int workers = options.jobs > 0 ? options.jobs : coreCount();
+    if (!options.windows.empty())
+        return checkClickWindows(keepMoment(0), plan, workers, options.map, options.skill) ? 0 : 1;
     std::vector<int> skills = offeredSkills();
     std::vector<PlayMoment> moments;
     std::vector<std::pair<int, int>> path;
@@ -149,8 +195,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (skills.size() >= 2) {
-        sweepSingleSkills(moments, skills);
-        sweepSpots(moments.front(), path, skills);
+        sweepSingleSkills(moments, skills, workers);
+        sweepSpots(moments.front(), path, skills, workers);
     }
     std::printf("map %d skill %d: %s; %zu moments, %zu spots, %ld branches played\n", options.map, options.skill,
                 failures ? "TRIVIAL WINS FOUND" : "no trivial win", moments.size(), path.size(), branches);

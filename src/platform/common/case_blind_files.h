@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 // Resolves a relative or absolute path component by component, each matched
@@ -12,5 +13,8 @@
 // creation). Returns false when a component cannot be found.
 bool resolveCaseBlind(const char* path, bool lastMayBeNew, std::string* resolved);
 
+// Opens a resolved path like fopen, but only a regular file, and without
+// waiting on a pipe or a device (replacing_write.cpp).
+FILE* openRegularFile(const char* resolved, const char* mode);
 // platWriteFileReplacing on POSIX (replacing_write.cpp).
 bool writeFileReplacingCaseBlind(const char* path, const void* bytes, size_t size);

@@ -2,6 +2,9 @@
 // model it is given.
 #include "platform/common/dialog_rules.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 const DialogControl& controlAt(const DialogModel& model, int index) { return model.dialog->controls[index]; }
 bool validIndex(const DialogModel& model, int index) {
@@ -152,6 +155,35 @@ void dialogArrow(DialogModel* model, bool backwards) {
         dialogPressButton(model, i);
         return;
     }
+}
+
+int dialogListKeyTarget(DialogListKey key, int selection, int count, int pageRows) {
+    if (count <= 0) return -1;
+    int last = count - 1;
+    int page = std::max(1, pageRows - 1);
+    int from = std::clamp(selection, 0, last);
+    bool none = selection < 0;
+    int to = from;
+    switch (key) {
+    case DialogListKey::up: to = none ? 0 : from - 1; break;
+    case DialogListKey::down: to = none ? 0 : from + 1; break;
+    case DialogListKey::pageUp: to = from - page; break;
+    case DialogListKey::pageDown: to = from + page; break;
+    case DialogListKey::home: to = 0; break;
+    case DialogListKey::end: to = last; break;
+    }
+    return std::clamp(to, 0, last);
+}
+
+int dialogListTypedTarget(const std::vector<std::string>& entries, int selection, char typed) {
+    int count = static_cast<int>(entries.size());
+    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    int from = selection >= 0 && selection < count ? selection : -1;
+    for (int step = 1; step <= count; ++step) {
+        int i = (from + step) % count;
+        if (!entries[i].empty() && lower(entries[i][0]) == lower(typed)) return i;
+    }
+    return selection;
 }
 
 bool dialogTakeCommand(DialogModel* model, int* commandId) {

@@ -3,12 +3,14 @@
 // Windows the system's dialog manager has these rules itself): radio groups,
 // check boxes, the default button on Enter, Escape and the close box as the
 // cancel command where the template has a system menu, Space on the focused
-// button, the tab order, which is the template's order, and the radio groups'
-// keys: a group is one tab stop, at its checked button, and the arrow keys
-// move the choice inside it. The Win32 backend takes the tab-stop rule from
-// here too, so every system reaches the same controls by Tab.
+// button, the tab order, which is the template's order, the keys a focused
+// list answers, and the radio groups' keys: a group is one tab stop, at its
+// checked button, and the arrow keys move the choice inside it. The Win32
+// backend takes the tab-stop rule from here too, so every system reaches the
+// same controls by Tab.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -54,5 +56,17 @@ bool dialogIsTabStop(const DialogTemplate& dialog, const unsigned char* checked,
 // Queues the command of the control at index (a list whose selection the
 // player changed, say); controls without an id send nothing.
 void dialogSendCommand(DialogModel* model, int index);
+// The keys a focused list box answers besides the typed characters, as the
+// system's list box has them.
+enum class DialogListKey { up, down, pageUp, pageDown, home, end };
+// The entry a list key moves the selection to in a list of count entries that
+// shows pageRows rows at once: a page moves by one row less than it shows, so
+// the entry at the edge stays in sight. With nothing selected the keys count
+// from the first entry; an empty list has nothing to select (-1).
+int dialogListKeyTarget(DialogListKey key, int selection, int count, int pageRows);
+// A typed character in a focused list: the next entry after the selection
+// whose text begins with it, letter case aside, going round past the last;
+// the selection itself when no other entry begins so.
+int dialogListTypedTarget(const std::vector<std::string>& entries, int selection, char typed);
 // Takes the oldest waiting command; false when none waits.
 bool dialogTakeCommand(DialogModel* model, int* commandId);

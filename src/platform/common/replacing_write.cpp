@@ -1,7 +1,8 @@
-// replacing_write.cpp -- platOpenFile for POSIX, which opens only regular
-// files, and the replacing write of a whole file. Shared by the SDL backend
-// and the tests' fake; the fake runs on Windows too, where the file system
-// has no links, pipes or modes, hence the few stand-ins at the top.
+// replacing_write.cpp -- the replacing write of a whole file, and the open
+// of regular files only that platOpenFile makes (case_blind_open.cpp). Shared
+// by the POSIX backends and the tests' fake; the fake runs on Windows too,
+// where the file system has no links, pipes or modes, hence the few
+// stand-ins at the top.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,18 +91,15 @@ bool writeInPlace(const std::filesystem::path& target, const void* bytes, size_t
 }
 }  // namespace
 
-FILE* platOpenFile(const char* path, const char* mode) {
-    if (!path || !mode) return nullptr;
+FILE* openRegularFile(const char* resolved, const char* mode) {
     bool creates = std::strchr(mode, 'w') || std::strchr(mode, 'a');
     bool both = std::strchr(mode, '+') != nullptr;
-    std::string resolved;
-    if (!resolveCaseBlind(path, creates, &resolved)) return nullptr;
     int flags = both ? O_RDWR : (creates ? O_WRONLY : O_RDONLY);
     if (creates) flags |= O_CREAT;
     if (std::strchr(mode, 'a')) flags |= O_APPEND;
     // Not blocking: a pipe or a terminal under a game file's name would hold
     // the open (and the game) until something wrote to it.
-    int fd = ::open(resolved.c_str(), flags | noBlock | noTerminal | closeOnExec | binary, 0666);
+    int fd = ::open(resolved, flags | noBlock | noTerminal | closeOnExec | binary, 0666);
     if (fd < 0) return nullptr;
     // A folder, a pipe or a device under the name counts as no file at all;
     // only then may a "w" cut the old content.

@@ -17,8 +17,8 @@ FakeDialogControl* control(int id) {
     return nullptr;
 }
 
-// A list moves its selection by one, as the SDL list does; anything else
-// leaves the key to the rules.
+// A focused list moves its selection by the list rules, as the SDL list
+// does; anywhere else the key is the radio groups'.
 void arrow(bool backwards) {
     const DialogControl* focused = model.focus >= 0 ? &model.dialog->controls[model.focus] : nullptr;
     if (!focused || focused->kind != DialogControlKind::listBox) {
@@ -26,11 +26,10 @@ void arrow(bool backwards) {
         return;
     }
     FakeDialogControl* list = control(focused->id);
-    if (!list || list->entries.empty()) return;
-    int last = static_cast<int>(list->entries.size()) - 1;
-    int next = list->selection < 0 ? 0 : list->selection + (backwards ? -1 : 1);
-    next = next < 0 ? 0 : (next > last ? last : next);
-    if (next == list->selection) return;
+    if (!list) return;
+    int next = dialogListKeyTarget(backwards ? DialogListKey::up : DialogListKey::down, list->selection,
+                                   static_cast<int>(list->entries.size()), 1);
+    if (next < 0 || next == list->selection) return;
     list->selection = next;
     dialogSendCommand(&model, model.focus);
 }

@@ -6,14 +6,13 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <imgui.h>
-#include <imgui_impl_opengl2.h>
-#include <imgui_impl_sdl.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_dialog_ui.h"
 #include "platform/sdl/sdl_dialog_view.h"
 #include "platform/sdl/sdl_video.h"
 
@@ -28,6 +27,31 @@ ControlView* viewOf(int id) {
     if (!openDialog) return nullptr;
     int index = dialogControlIndex(openDialog->model, id);
     return index < 0 ? nullptr : &openDialog->views[static_cast<size_t>(index)];
+}
+
+// The focused list's keys: the arrows, the page keys, Home and End, and a
+// typed letter or digit, which goes to the next entry that begins with it.
+void handleListKey(int index, const SDL_Keysym& key) {
+    SDL_Keycode sym = key.sym;
+    const ControlView& list = openDialog->views[static_cast<size_t>(index)];
+    int count = static_cast<int>(list.entries.size());
+    DialogListKey listKey;
+    switch (sym) {
+    case SDLK_UP: listKey = DialogListKey::up; break;
+    case SDLK_DOWN: listKey = DialogListKey::down; break;
+    case SDLK_PAGEUP: listKey = DialogListKey::pageUp; break;
+    case SDLK_PAGEDOWN: listKey = DialogListKey::pageDown; break;
+    case SDLK_HOME: listKey = DialogListKey::home; break;
+    case SDLK_END: listKey = DialogListKey::end; break;
+    default:
+        // Letter keys come lower case, whatever the shift; with Ctrl or Alt
+        // they are no typing.
+        if (key.mod & (KMOD_CTRL | KMOD_ALT)) return;
+        if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9))
+            selectListEntry(index, dialogListTypedTarget(list.entries, list.selection, static_cast<char>(sym)));
+        return;
+    }
+    selectListEntry(index, dialogListKeyTarget(listKey, list.selection, count, list.visibleRows));
 }
 
 void handleKey(const SDL_KeyboardEvent& key) {
@@ -46,27 +70,21 @@ void handleKey(const SDL_KeyboardEvent& key) {
     case SDLK_SPACE:
         if (!key.repeat) dialogSpace(&model);
         break;
-    case SDLK_UP:
-    case SDLK_DOWN:
-    case SDLK_LEFT:
-    case SDLK_RIGHT: {
-        bool backwards = key.keysym.sym == SDLK_UP || key.keysym.sym == SDLK_LEFT;
-        bool vertical = key.keysym.sym == SDLK_UP || key.keysym.sym == SDLK_DOWN;
-        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox) {
-            if (vertical) moveListSelection(model.focus, backwards ? -1 : 1);
-        } else {
-            dialogArrow(&model, backwards);
-        }
+    default: {
+        bool inList = model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox;
+        SDL_Keycode sym = key.keysym.sym;
+        if (inList) handleListKey(model.focus, key.keysym);
+        // Elsewhere the arrows move the choice of a radio group.
+        else if (sym == SDLK_UP || sym == SDLK_LEFT) dialogArrow(&model, true);
+        else if (sym == SDLK_DOWN || sym == SDLK_RIGHT) dialogArrow(&model, false);
         break;
     }
-    default:
-        break;
     }
 }
 
 bool isOurWindow(Uint32 windowId) { return openDialog->window && windowId == SDL_GetWindowID(openDialog->window); }
 
-// Takes one event: the window's close box, the dialog keys, and the rest to ImGui.
+// Takes one event: the window's close box, the dialog keys, and the pointer to ImGui.
 void handleEvent(const SDL_Event& event) {
     bool closeBox = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                     isOurWindow(event.window.windowID);
@@ -75,7 +93,7 @@ void handleEvent(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_KEYDOWN && isOurWindow(event.key.windowID)) handleKey(event.key);
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    dialogUiTakeEvent(&openDialog->ui, event);
 }
 
 // Input that came while the procedure ran was meant for what it showed (a
@@ -110,8 +128,7 @@ void deliverCommands(DialogProc proc) {
 void presentFrame() {
     // A message box opened by the procedure had its own context current.
     SDL_GL_MakeCurrent(openDialog->window, openDialog->context);
-    ImGui_ImplOpenGL2_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
+    dialogUiNewFrame(&openDialog->ui);
     ImGui::NewFrame();
     drawDialog();
     ImGui::Render();
@@ -120,7 +137,7 @@ void presentFrame() {
     glViewport(0, 0, width, height);
     glClearColor(212 / 255.0f, 208 / 255.0f, 200 / 255.0f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+    dialogUiDraw(ImGui::GetDrawData());
     SDL_GL_SwapWindow(openDialog->window);
 }
 
@@ -195,8 +212,7 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     ImGui::GetIO().LogFilename = nullptr;
     styleClassic();
     loadUiFont();
-    ImGui_ImplSDL2_InitForOpenGL(state.window, state.context);
-    ImGui_ImplOpenGL2_Init();
+    dialogUiStart(&state.ui, state.window);
     loadPictures();
 
     proc(DialogMessage::init, 0);
@@ -208,8 +224,7 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     SDL_GL_MakeCurrent(state.window, state.context);
     for (ControlView& view : state.views)
         if (view.texture) glDeleteTextures(1, &view.texture);
-    ImGui_ImplOpenGL2_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
+    dialogUiStop(&state.ui);
     ImGui::DestroyContext(ui);
     ImGui::SetCurrentContext(previousUi);
     SDL_GL_MakeCurrent(state.window, nullptr);

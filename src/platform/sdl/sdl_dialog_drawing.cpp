@@ -236,7 +236,7 @@ void drawPicture(ImDrawList* dl, int index) {
     float x = std::floor(inside.x0 + (inside.width() - w) / 2);
     float y = std::floor(inside.y0 + (inside.height() - h) / 2);
     dl->PushClipRect({inside.x0, inside.y0}, {inside.x1, inside.y1}, true);
-    dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(view.texture)), {x, y}, {x + w, y + h});
+    dl->AddImage(textureIdOf(view.texture), {x, y}, {x + w, y + h});
     dl->PopClipRect();
 }
 
@@ -311,6 +311,7 @@ void drawListBox(ImDrawList* dl, int index) {
 
     int count = static_cast<int>(view.entries.size());
     int visibleRows = std::max(1, static_cast<int>(inside.height() / listRowPixels));
+    view.visibleRows = visibleRows;
     bool scrolls = (c.styles & styleVScroll) && count > visibleRows;
     int lastTop = scrolls ? count - visibleRows : 0;
     if (view.scrollToSelection && view.selection >= 0) {
@@ -366,15 +367,11 @@ void drawListBox(ImDrawList* dl, int index) {
 
 }  // namespace
 
-// Called by the modal loop for the arrow keys.
-void moveListSelection(int index, int by) {
+// Called by the modal loop for the list keys.
+void selectListEntry(int index, int entry) {
     ControlView& list = openDialog->views[index];
-    if (list.entries.empty()) return;
-    int last = static_cast<int>(list.entries.size()) - 1;
-    int next = list.selection < 0 ? 0 : list.selection + by;
-    next = next < 0 ? 0 : (next > last ? last : next);
-    if (next == list.selection) return;
-    list.selection = next;
+    if (entry < 0 || entry >= static_cast<int>(list.entries.size()) || entry == list.selection) return;
+    list.selection = entry;
     list.scrollToSelection = true;
     dialogSendCommand(&openDialog->model, index);
 }

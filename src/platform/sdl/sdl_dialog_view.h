@@ -13,6 +13,7 @@
 
 #include "platform/common/dialog_rules.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_dialog_ui.h"
 
 // The base units of an 8 pt dialog font: 6 pixels per character, 13 per line.
 constexpr float pixelsPerUnitX = 1.5f;
@@ -42,6 +43,7 @@ struct ControlView {
     int selection = -1;
     bool scrollToSelection = false;
     int topIndex = 0;        // first entry shown
+    int visibleRows = 1;     // whole rows a list shows, as last drawn: its page
     float thumbGrab = -1;    // where the scroll thumb is held, while dragged
     std::string text;        // a number field's number
     GLuint texture = 0;
@@ -56,6 +58,7 @@ struct OpenDialog {
     int result = 0;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    DialogUi ui;
 };
 
 // The innermost dialog open; a message box opens over a dialog.
@@ -76,8 +79,9 @@ inline PixelRect pixelRect(const DialogControl& c) {
 // One ImGui frame of the open dialog's controls, in template order; mouse
 // acts on them go to the rules.
 void drawDialog();
-// Up or Down in a focused list: the neighbouring entry, its command sent.
-void moveListSelection(int index, int by);
+// A list key's entry selected and shown, its command sent; an entry outside
+// the list, or the one already selected, changes nothing.
+void selectListEntry(int index, int entry);
 
 // The dialogs' look and lettering, set up in each dialog's ImGui context.
 void styleClassic();
