@@ -19,7 +19,7 @@ key Tab           # round to Start again
 start_map 1
 wait_gone "Wibbos "
 expect_file Data/wibbos.ini '0\n1\n0\n0\n'
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 give_up_level
 wait_window "Wibbos " >/dev/null
 key Escape

@@ -33,7 +33,7 @@ key space         # off: a window is quicker under Wine
 key Tab Tab Tab   # the map list
 key Down          # the first map
 key Return
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 give_up_level
 wait_window "Wibbos " >/dev/null
 sleep 0.5

@@ -7,8 +7,8 @@ source "$(dirname "$0")/lib.sh"
 mv Data/Maps/maplist.ini maplist.kept
 mkfifo Data/Maps/maplist.ini
 start_game
-wait_window "Wibbos " >/dev/null
 answer_box "Wibbos" Return
+wait_window "Wibbos " >/dev/null
 key Escape
 expect_exit_zero
 rm Data/Maps/maplist.ini
@@ -21,7 +21,7 @@ start_game
 dialog=$(wait_window "Wibbos ")
 select_map "$dialog" 1
 key Return
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 give_up_level >/dev/null
 key Escape
 expect_exit_zero

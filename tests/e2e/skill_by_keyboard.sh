@@ -16,7 +16,7 @@ key Down          # the first map
 key Return
 wait_gone "Wibbos "
 expect_file Data/wibbos.ini '0\n1\n0\n0\n'
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 give_up_level >/dev/null
 key Escape
 expect_exit_zero

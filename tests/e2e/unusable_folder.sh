@@ -14,12 +14,19 @@ expect_owned_by() {
   [ -n "$owner" ] && [ $((owner)) -eq $(($2)) ] || fail "window $1 is kept over \"$owner\", not the dialog $2"
 }
 
+# The box comes up over the dialog, with the focus, as the dialog opens.
+wait_box_over_dialog() {
+  box=$(wait_window "Wibbos")
+  dialog=$(window_named "Wibbos ")
+  [ -n "$dialog" ] || fail "the box came without its dialog"
+  expect_owned_by "$box" "$dialog"
+  answer_box "Wibbos" Return
+  dialog=$(wait_window "Wibbos ")
+}
+
 mkdir Data/wibbos.ini
 start_game
-dialog=$(wait_window "Wibbos ")
-box=$(wait_window "Wibbos" 5)
-expect_owned_by "$box" "$dialog"
-answer_box "Wibbos" Return
+wait_box_over_dialog
 snap
 read -r x y <<<"$(check_mark_at $trainee_radio)"; expect_pixel "$dialog" "$x" "$y" 000000 "Trainee checked"
 read -r x y <<<"$(check_mark_at $sound_box)"; expect_pixel "$dialog" "$x" "$y" 000000 "Sound checked"
@@ -30,7 +37,7 @@ expect_owned_by "$box" "$dialog"
 answer_box "Error" Return
 select_map "$dialog" 1
 key Return
-wait_window "Wibbos - TaPiR" >/dev/null
+wait_play >/dev/null
 dialog=$(give_up_level)
 sleep 0.5
 expect_no_window "Wibbos"
@@ -46,11 +53,7 @@ for broken in "a link loop for Data/Maps" "no Data"; do
     ln -s Maps Data/Maps
   fi
   start_game
-  dialog=$(wait_window "Wibbos ")
-  box=$(wait_window "Wibbos" 5)
-  expect_owned_by "$box" "$dialog"
-  if [ -n "${WIBBOS_E2E_SHOTS:-}" ]; then snap; cp "$shot" "$WIBBOS_E2E_SHOTS/${broken//[ \/]/-}.png"; fi
-  answer_box "Wibbos" Return
+  wait_box_over_dialog
   key Escape
   expect_exit_zero
 done
