@@ -1,11 +1,16 @@
 // level_play_bench.cpp -- cost of the level reset, of one pass of the timed
-// duties and end test, and of a left click scanning a crowded level. The
-// "allocs" counter of the two that run in play must read 0.
+// duties and end test, of a left click scanning a crowded level, and of the
+// frame passes of a shipped level played headless, as the runner plays it.
+// The "allocs" counter of the duties and the click must read 0 (the headless
+// passes have none: the fake backend names its calls in strings).
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <string>
 
 #include "alloc_counter.h"
+#include "headless_level.h"
 
 #include "level/game_state.h"
 #include "services/game_clock.h"
@@ -74,4 +79,34 @@ void LeftClickOnTheLastWibbo(benchmark::State& state) {
     useRealClock();
 }
 BENCHMARK(LeftClickOnTheLastWibbo)->Arg(20)->Arg(1000);
+
+// Frame passes of map N at Trainee without input, through the headless
+// driver the runner and the sweep play with; the level starts again when it
+// is over (the start is not timed).
+void HeadlessFramePasses(benchmark::State& state) {
+    std::error_code failed;
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(WIBBOS_BENCH_GAME_DIR, failed);
+    std::string refusal;
+    int map = static_cast<int>(state.range(0));
+    if (failed || !startHeadlessLevel(map, 1, 1, &refusal)) {
+        state.SkipWithError(failed ? "no game folder" : refusal.c_str());
+        return;
+    }
+    double now = 0;
+    for (auto _ : state) {
+        if (headlessLevelDone()) {
+            state.PauseTiming();
+            startHeadlessLevel(map, 1, 1, &refusal);
+            now = 0;
+            state.ResumeTiming();
+        }
+        playFramePass(now);
+        now += 10;
+    }
+    freeWibbos();
+    useRealClock();
+    std::filesystem::current_path(before, failed);
+}
+BENCHMARK(HeadlessFramePasses)->Arg(1)->Arg(12);
 }  // namespace

@@ -15,35 +15,41 @@ set(WIBBOS_SCREENSHOT_BASE "${WIBBOS_HOMEPAGE}/screenshots" CACHE STRING
     "Web folder holding docs/start-dialog.png and docs/level.png, for software centres")
 set(WIBBOS_MAINTAINER "Wibbos developers <wibbos@example.org>" CACHE STRING "Maintainer of the Debian package")
 set(WIBBOS_LICENSE "MIT" CACHE STRING "SPDX licence expression of the game (LICENSE)")
-# The release's own date (not the build's), so two builds of a release agree.
-set(WIBBOS_RELEASE_DATE "2026-12-18")
-set(WIBBOS_RELEASE_STAMP "Fri, 18 Dec 2026 12:00:00 +0000")
 
 set(WIBBOS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 set(WIBBOS_PACKAGE_CONTENT ${WIBBOS_PACKAGE_DIR}/content)
 set(WIBBOS_ICON_DIR ${CMAKE_BINARY_DIR}/resources/hicolor)
 
-# The content is generated afresh for installing, into a folder no game ever
-# ran in: the game folder build/game gathers a settings file and a log as
-# soon as someone plays there, and those are the player's, not the package's.
-# The dialogs' font goes with it, as into the game folder.
+# The content to install is the generator's own folder (tools/assetgen), not
+# the game folder build/game, which gathers a settings file and a log as soon
+# as someone plays there: those are the player's, not the package's. The
+# dialogs' font is a link to the copy of fonts-dejavu-core, which the
+# package depends on (the archive puts the font itself in its place).
+set(WIBBOS_FONT_IN_TREE share/games/wibbos/Data/Fonts/DejaVuSans.ttf)
+# Relative, as Debian wants links within /usr: from share/games/wibbos/Data/Fonts.
+set(WIBBOS_FONT_LINK ../../../../fonts/truetype/dejavu/DejaVuSans.ttf)
 add_custom_command(OUTPUT ${WIBBOS_PACKAGE_DIR}/content.list
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIBBOS_PACKAGE_CONTENT}
-  COMMAND assetgen --out ${WIBBOS_PACKAGE_CONTENT}
-  COMMAND ${CMAKE_COMMAND} -E copy ${WIBBOS_DIALOG_FONT_SOURCE} ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts/DejaVuSans.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${WIBBOS_CONTENT_DIR} ${WIBBOS_PACKAGE_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts
+  COMMAND ${CMAKE_COMMAND} -E create_symlink ${WIBBOS_FONT_LINK} ${WIBBOS_PACKAGE_CONTENT}/Data/Fonts/DejaVuSans.ttf
   COMMAND ${CMAKE_COMMAND} -DCONTENT=${WIBBOS_PACKAGE_CONTENT} -DLIST=${WIBBOS_PACKAGE_DIR}/content.list
           -P ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
-  DEPENDS assetgen ${WIBBOS_DIALOG_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
-  COMMENT "Generating the content to install")
+  DEPENDS ${WIBBOS_CONTENT_LIST} ${CMAKE_SOURCE_DIR}/packaging/content_list.cmake
+  COMMENT "Gathering the content to install")
 add_custom_target(package_content ALL DEPENDS ${WIBBOS_PACKAGE_DIR}/content.list)
+# The generator's folder is made in tools/assetgen's part of the build.
+add_dependencies(package_content content)
 # Installing takes what the build made; it never starts a build of its own
 # (cpack would otherwise rebuild the game folder under running tests).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 configure_file(packaging/wibbos.in ${WIBBOS_PACKAGE_DIR}/wibbos @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The Debian changelog and the metainfo's releases, from CHANGELOG.md.
+wibbos_changelog_outputs("${WIBBOS_MAINTAINER}" WIBBOS_DEBIAN_CHANGELOG WIBBOS_METAINFO_RELEASES)
+file(CONFIGURE OUTPUT ${WIBBOS_PACKAGE_DIR}/changelog CONTENT "@WIBBOS_DEBIAN_CHANGELOG@" @ONLY)
 configure_file(packaging/wibbos.metainfo.xml.in ${WIBBOS_PACKAGE_DIR}/${WIBBOS_APP_ID}.metainfo.xml @ONLY)
-configure_file(packaging/changelog.in ${WIBBOS_PACKAGE_DIR}/changelog @ONLY)
 configure_file(packaging/wibbos.6.in ${WIBBOS_PACKAGE_DIR}/wibbos.6 @ONLY)
 
 # Debian wants the changelog and the manual page compressed at the highest
@@ -84,12 +90,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WIBBOS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WIBBOS_HOMEPAGE}")
-# The libraries the programs link, as dpkg-shlibdeps finds them, and the one
-# the window layer opens only at run time: libGL, for the OpenGL context.
+# The libraries the programs link, as dpkg-shlibdeps finds them, the one
+# the window layer opens only at run time (libGL, for the OpenGL context)
+# and the dialogs' font.
 # The launcher needs only what every Debian system has. Help opens the page
 # through the desktop's opener.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # The lines under the summary (the summary is the first line of the field).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -100,13 +107,26 @@ out. Every level is played at either skill level, Trainee or Expert.
 .
 Each player plays in a game folder of their own under ~/.local/share/wibbos,
 which keeps their settings and can hold maps of their own.")
+# Two packings of one commit give the same bytes (packaging/cpack_project.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/cpack_project.cmake)
+set(CPACK_WIBBOS_SOURCE ${CMAKE_SOURCE_DIR})
+set(CPACK_WIBBOS_RELEASE_EPOCH ${WIBBOS_RELEASE_EPOCH})
 include(CPack)
 
 # ---- the relocatable archive: build/Wibbos-<version>-linux-x64.tar.gz ------------
 set(WIBBOS_ARCHIVE_NAME Wibbos-${PROJECT_VERSION}-linux-x64)
+# What packaging/make_archive.cmake needs beyond the build folder.
+file(CONFIGURE OUTPUT ${WIBBOS_PACKAGE_DIR}/archive_settings.cmake CONTENT [[
+set(NAME "@WIBBOS_ARCHIVE_NAME@")
+set(LICENSE "@WIBBOS_LICENSE_FILE@")
+set(NOTICES "@WIBBOS_NOTICES_FILE@")
+set(FONT "@WIBBOS_DIALOG_FONT_SOURCE@")
+set(FONT_IN_TREE "@WIBBOS_FONT_IN_TREE@")
+set(WIBBOS_SOURCE "@CMAKE_SOURCE_DIR@")
+set(WIBBOS_RELEASE_EPOCH "@WIBBOS_RELEASE_EPOCH@")
+]] @ONLY)
 # The packing command, shared by the target and the package tests.
-set(WIBBOS_ARCHIVE_COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DNAME=${WIBBOS_ARCHIVE_NAME}
-    -DLICENSE=${WIBBOS_LICENSE_FILE} -DNOTICES=${WIBBOS_NOTICES_FILE}
+set(WIBBOS_ARCHIVE_COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
     -P ${CMAKE_SOURCE_DIR}/packaging/make_archive.cmake)
 add_custom_target(archive
   COMMAND ${WIBBOS_ARCHIVE_COMMAND}

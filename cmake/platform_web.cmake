@@ -55,6 +55,8 @@ configure_file(${WIBBOS_WEB_DIR}/web_page.html ${CMAKE_BINARY_DIR}/web_page.html
 # The game folder as the page packs it, and the site's copies of the help
 # pages and of the files fetched on demand.
 set(WIBBOS_WEB_STAGE_STAMP ${WIBBOS_WEB_STAGE}/stamp)
+# Changes only when what is packed changes; the page is linked against it.
+set(WIBBOS_WEB_STAGE_HASH ${CMAKE_BINARY_DIR}/web-stage.digest)
 # Lists go to the script with | between their items.
 string(REPLACE ";" "|" WIBBOS_WEB_ON_DEMAND_ARG "${WIBBOS_WEB_ON_DEMAND}")
 string(REPLACE ";" "|" WIBBOS_WEB_SITE_FILES_ARG "${WIBBOS_WEB_STYLES};${WIBBOS_WEB_SITE_FILES}")
@@ -62,9 +64,11 @@ add_custom_command(OUTPUT ${WIBBOS_WEB_STAGE_STAMP}
   COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${WIBBOS_GAME_DIR} -DSTAGE=${WIBBOS_WEB_STAGE} -DSITE=${WIBBOS_WEB_SITE}
           -DON_DEMAND=${WIBBOS_WEB_ON_DEMAND_ARG} -DSITE_FILES=${WIBBOS_WEB_SITE_FILES_ARG}
           -DLICENSE=${WIBBOS_LICENSE_FILE} -DNOTICES=${WIBBOS_NOTICES_FILE}
+          -DHASH_FILE=${WIBBOS_WEB_STAGE_HASH}
           -P ${CMAKE_SOURCE_DIR}/cmake/web_stage.cmake
   DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_stage.cmake ${WIBBOS_WEB_STYLES} ${WIBBOS_WEB_SITE_FILES}
           ${WIBBOS_LICENSE_FILE} ${WIBBOS_NOTICES_FILE}
+  BYPRODUCTS ${WIBBOS_WEB_STAGE_HASH}
   COMMENT "Packing the game folder for the page"
   VERBATIM)
 add_custom_target(web_stage DEPENDS ${WIBBOS_WEB_STAGE_STAMP})
@@ -85,7 +89,7 @@ target_link_libraries(wibbos PRIVATE wibbos_game wibbos_render wibbos_platform_w
 add_dependencies(wibbos web_stage)
 set_target_properties(wibbos PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${WIBBOS_WEB_SITE}
-  LINK_DEPENDS "${WIBBOS_WEB_STAGE_STAMP};${CMAKE_BINARY_DIR}/web_page.html;${WIBBOS_WEB_PRE_JS};${WIBBOS_WEB_JS_LIBRARIES}")
+  LINK_DEPENDS "${WIBBOS_WEB_STAGE_HASH};${CMAKE_BINARY_DIR}/web_page.html;${WIBBOS_WEB_PRE_JS};${WIBBOS_WEB_JS_LIBRARIES}")
 set(WIBBOS_WEB_PROGRAM_OPTIONS
   # The game's blocking waits (frames, dialogs, boxes) give the browser its
   # turn through ASYNCIFY (web_backend.h); the dialogs nest deep.
@@ -111,7 +115,6 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/bench/web ${CMAKE_BINARY_DIR}/bench-web)
 
 # The zip: the site's files at its top, as game hosts want index.html. One
 # time stamp and no extra attributes, so the same site packs to the same zip.
-set(WIBBOS_RELEASE_EPOCH 1797595200)
 set(WIBBOS_WEB_ZIP ${CMAKE_BINARY_DIR}/Wibbos-${PROJECT_VERSION}-web.zip)
 find_program(WIBBOS_ZIP_PROGRAM zip REQUIRED)
 find_program(WIBBOS_TOUCH_PROGRAM touch REQUIRED)
@@ -121,7 +124,24 @@ add_custom_command(OUTPUT ${WIBBOS_WEB_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WIBBOS_WEB_SITE} ${WIBBOS_WEB_ZIP_STAGE}
   COMMAND find ${WIBBOS_WEB_ZIP_STAGE} -exec ${WIBBOS_TOUCH_PROGRAM} -d @${WIBBOS_RELEASE_EPOCH} {} +
   COMMAND ${CMAKE_COMMAND} -E chdir ${WIBBOS_WEB_ZIP_STAGE} ${WIBBOS_ZIP_PROGRAM} -q -X -r -9 ${WIBBOS_WEB_ZIP} .
-  DEPENDS wibbos ${WIBBOS_WEB_STAGE_STAMP}
+  DEPENDS wibbos ${WIBBOS_WEB_STAGE_HASH}
   COMMENT "Packing Wibbos-${PROJECT_VERSION}-web.zip"
   VERBATIM)
 add_custom_target(web_zip ALL DEPENDS ${WIBBOS_WEB_ZIP})
+
+# The GL layer's tests, under Node against a recording WebGL (the pages
+# themselves are tested in Chromium, tests/web):
+#   ctest --test-dir build-web
+if(WIBBOS_TESTS AND EXISTS /usr/src/googletest)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  include(${CMAKE_SOURCE_DIR}/cmake/cross_googletest.cmake)
+  add_executable(wibbos_web_gl_tests
+    ${CMAKE_SOURCE_DIR}/tests/platform/web_gl_layer_test.cpp ${CMAKE_SOURCE_DIR}/tests/platform/web_gl_recorder.cpp
+    ${WIBBOS_WEB_DIR}/web_gl.cpp ${WIBBOS_WEB_DIR}/web_gl_lists.cpp ${WIBBOS_WEB_DIR}/web_glu.cpp)
+  target_include_directories(wibbos_web_gl_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(wibbos_web_gl_tests PRIVATE GTest::gtest GTest::gtest_main)
+  # One file: the Node of Debian 13 would fetch() a separate .wasm by its path and fail.
+  target_link_options(wibbos_web_gl_tests PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+  find_program(WIBBOS_NODE node REQUIRED)
+  add_test(NAME web.gl_layer COMMAND ${WIBBOS_NODE} $<TARGET_FILE:wibbos_web_gl_tests>)
+endif()

@@ -2,7 +2,7 @@
 # it, in STAGE/game, with the files matching ON_DEMAND moved out to
 # SITE/files/ and listed in STAGE/web/on_demand.txt; the help pages and
 # SITE_FILES copied into SITE, with the game's LICENSE and the NOTICES of
-# the parts of others that the site holds.
+# the parts of others that the site holds; HASH_FILE names what was packed.
 # SITE_FILES, ON_DEMAND: lists with | between their items.
 string(REPLACE "|" ";" ON_DEMAND "${ON_DEMAND}")
 string(REPLACE "|" ";" SITE_FILES "${SITE_FILES}")
@@ -40,3 +40,26 @@ endforeach()
 file(COPY_FILE ${LICENSE} ${SITE}/LICENSE.txt)
 file(COPY_FILE ${NOTICES} ${SITE}/NOTICES.txt)
 file(TOUCH ${STAGE}/stamp)
+
+# What was packed, as one digest: written only when it changed, so that the
+# page is linked again only for new content (HASH_FILE).
+set(digest "")
+file(GLOB_RECURSE staged RELATIVE ${STAGE} ${STAGE}/game/* ${STAGE}/web/*)
+list(SORT staged)
+foreach(path ${staged})
+  file(SHA256 ${STAGE}/${path} sum)
+  string(APPEND digest "${path} ${sum}\n")
+endforeach()
+file(GLOB_RECURSE fetched RELATIVE ${SITE} ${SITE}/files/*)
+list(SORT fetched)
+foreach(path ${fetched})
+  file(SIZE ${SITE}/${path} size)
+  string(APPEND digest "${path} ${size}\n")
+endforeach()
+set(old "")
+if(EXISTS ${HASH_FILE})
+  file(READ ${HASH_FILE} old)
+endif()
+if(NOT old STREQUAL digest)
+  file(WRITE ${HASH_FILE} "${digest}")
+endif()

@@ -5,8 +5,7 @@
 # a player to extract the zip into a folder of their own, double-click
 # wibbos.exe and keep the folder writable. What a game played in the build's
 # folder left there (settings, log) is not packed.
-# The release's own time (2026-12-18 12:00 UTC), not the build's.
-set(WIBBOS_RELEASE_EPOCH 1797595200)
+# Every file carries the release's own time (WIBBOS_RELEASE_EPOCH), not the build's.
 set(WIBBOS_ZIP_NAME Wibbos-${PROJECT_VERSION}-windows-x64)
 set(WIBBOS_ZIP ${CMAKE_BINARY_DIR}/${WIBBOS_ZIP_NAME}.zip)
 set(WIBBOS_ZIP_STAGE ${CMAKE_BINARY_DIR}/zip/${WIBBOS_ZIP_NAME})

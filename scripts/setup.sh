@@ -13,11 +13,12 @@ wibbos_play_packages=(
   libfreetype-dev fonts-dejavu-core libvorbis-dev zlib1g-dev libx11-dev
   xdg-utils
 )
-# What ./test adds: the test and benchmark libraries, the private X display
-# and its tools, the package checks, clang for fuzzing, the Windows cross
-# build and Wine, and the browser build with a headless browser.
+# What ./test adds: the test and benchmark libraries (with the JSON reader of
+# the runner's tests), the private X display and its tools, the package
+# checks, clang for fuzzing, the Windows cross build and Wine, and the
+# browser build with a headless browser.
 wibbos_test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool imagemagick x11-utils xauth
   clang
   dpkg-dev fakeroot file lintian desktop-file-utils appstream
@@ -42,11 +43,15 @@ wibbos_release_packages() {
   if wibbos_offered wine64; then echo wine64; fi
 }
 
-# The packages of the list not installed yet, one a line.
+# The packages of the list not installed yet, one a line (one question to
+# dpkg for all of them).
 wibbos_missing() {
-  local p
+  [ $# -gt 0 ] || return 0
+  local installed p
+  installed=$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null |
+              awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }' || true)
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep "install ok installed" >/dev/null || echo "$p"
+    grep -qxF "$p" <<<"$installed" || echo "$p"
   done
 }
 
@@ -106,7 +111,12 @@ wibbos_build() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   targets=("$@")
-  cmake -S "$wibbos_root" -B "$wibbos_root/$dir" "${options[@]}" >/dev/null || return 1
+  # A folder configured before reconfigures itself when a CMake file changed;
+  # asked for nothing new, it needs no configure of its own.
+  if [ ${#options[@]} -gt 0 ] || [ ! -f "$wibbos_root/$dir/CMakeCache.txt" ] ||
+     { [ ! -f "$wibbos_root/$dir/Makefile" ] && [ ! -f "$wibbos_root/$dir/build.ninja" ]; }; then
+    cmake -S "$wibbos_root" -B "$wibbos_root/$dir" "${options[@]}" >/dev/null || return 1
+  fi
   if [ ${#targets[@]} -gt 0 ]; then
     cmake --build "$wibbos_root/$dir" -j "$(nproc)" --target "${targets[@]}" || return 1
   else

@@ -14,6 +14,11 @@ frames: the frame scenes of wibbos_frame_bench drawn by the web backend
         frame (from the wake at the browser's frame to the next swap), as
         the web backend keeps them in wibbosPage.frameWork.
 
+--pictures DIR (with --native): each scene's first frame from Chromium
+        (DIR/web/<scene>.png) and from the native program
+        (wibbos_scene_pictures, DIR/native/<scene>.ppm), and how far apart
+        they are per channel.
+
 The pages are served on 127.0.0.1 only; Chromium runs headless on
 SwiftShader, as in the tests.
 """
@@ -28,8 +33,6 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import Select
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -88,17 +91,43 @@ def web_frames(build_web):
         driver = chromium()
         try:
             driver.get(url)
-            return wait_for(driver, "return window.wibbosBenchResults", 300)
+            results = wait_for(driver, "return window.wibbosBenchResults", 300)
+            pictures = driver.execute_script("return window.wibbosBenchPictures || {}")
+            return results, pictures
         finally:
             driver.quit()
 
 
+def on_private_display(command):
+    script = ('source "%s/scripts/private_display.sh" && wibbos_start_display && '
+              'SDL_AUDIODRIVER=dummy "$@"; status=$?; wibbos_stop_display; exit $status') % ROOT
+    return subprocess.run(["bash", "-c", script, "bash"] + command, check=True, capture_output=True,
+                          text=True).stdout
+
+
+def rgb_of(picture):
+    """The 640 x 480 RGB bytes of a picture file, through ImageMagick."""
+    return subprocess.run(["convert", picture, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+
+
+def compare_pictures(build, folder, pictures):
+    import base64
+    os.makedirs(os.path.join(folder, "web"), exist_ok=True)
+    on_private_display([os.path.join(build, "bench", "wibbos_scene_pictures"), os.path.join(folder, "native")])
+    print("%-10s %8s %14s %18s" % ("scene", "max diff", "mean per ch", "pixels off > 1%"))
+    for scene, url in sorted(pictures.items()):
+        web_file = os.path.join(folder, "web", scene + ".png")
+        with open(web_file, "wb") as out:
+            out.write(base64.b64decode(url.split(",", 1)[1]))
+        web, native = rgb_of(web_file), rgb_of(os.path.join(folder, "native", scene + ".ppm"))
+        diffs = [abs(a - b) for a, b in zip(web, native)]
+        off = sum(1 for i in range(0, len(diffs), 3) if max(diffs[i:i + 3]) > 2.55)
+        print("%-10s %8d %14.3f %11d of %d" % (scene, max(diffs), sum(diffs) / len(diffs), off, len(diffs) // 3))
+
+
 def native_frames(build):
     bench = os.path.join(build, "bench", "wibbos_frame_bench")
-    script = ('source "%s/scripts/private_display.sh" && wibbos_start_display && '
-              'SDL_AUDIODRIVER=dummy "%s" --benchmark_filter="^FrameAgainstFloor" --benchmark_format=json; '
-              'status=$?; wibbos_stop_display; exit $status') % (ROOT, bench)
-    output = subprocess.run(["bash", "-c", script], check=True, capture_output=True, text=True).stdout
+    output = on_private_display([bench, "--benchmark_filter=^FrameAgainstFloor", "--benchmark_format=json"])
     results = {}
     for entry in json.loads(output)["benchmarks"]:
         scene = entry["name"].split("/")[1]
@@ -108,37 +137,36 @@ def native_frames(build):
 
 
 def level(build_web):
-    with Served(os.path.join(build_web, "site")) as url:
-        driver = chromium()
-        try:
-            driver.get(url)
-            wait_for(driver, "return document.querySelector('#wibbos-dialog select')", 30)
-            time.sleep(0.5)
-            # Windowed, the first map.
-            for label in driver.find_elements(By.CSS_SELECTOR, "#wibbos-dialog label"):
-                box = label.find_element(By.TAG_NAME, "input")
-                if "Fullscreen" in label.text and box.is_selected():
-                    box.click()
-            Select(driver.find_element(By.CSS_SELECTOR, "#wibbos-dialog select")).select_by_index(1)
-            for button in driver.find_elements(By.CSS_SELECTOR, "#wibbos-dialog button"):
-                if button.text.startswith("Start"):
-                    button.click()
-                    break
-            canvas = wait_for(driver, "return document.getElementById('canvas')", 30)
-            time.sleep(12)
-            driver.execute_script("wibbosPage.frameWork.length = 0")
-            # The nuke button, then the fuses, the bursts and the end.
-            from selenium.webdriver.common.action_chains import ActionChains
-            ActionChains(driver).move_to_element_with_offset(canvas, 571 - 320, 40 - 240).click().perform()
-            time.sleep(7.5)
-            frames = driver.execute_script("return wibbosPage.frameWork.slice()")
-        finally:
-            driver.quit()
+    """The first map in the real site, driven as the web stage drives it."""
+    sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+    from browser import Browser, Keys, Site  # noqa: E402
+    from web_stage import FULLSCREEN, MUSIC  # noqa: E402
+    site = Site(os.path.join(build_web, "site"))
+    browser = Browser(site, None)
+    try:
+        browser.fresh_start()
+        dialog = browser.wait_dialog("Wibbos ", 60)
+        browser.click_control(dialog, *FULLSCREEN)
+        browser.click_control(dialog, *MUSIC)
+        browser.click_entry(dialog, 1)
+        browser.key(Keys.RETURN)
+        browser.wait_for("the game window", browser.playing, 30)
+        # Every Wibbo of the first map out, then the nuke button, the fuses,
+        # the bursts and the end of the level.
+        time.sleep(12)
+        browser.js("wibbosPage.frameWork.length = 0")
+        browser.click_canvas(571, 40)
+        time.sleep(7.5)
+        frames = browser.js("return wibbosPage.frameWork.slice()")
+    finally:
+        browser.close()
+        site.close()
     # Each entry: [time of the browser's frame (ms), the game's work in it (ms)].
     seconds = (frames[-1][0] - frames[0][0]) / 1000.0 if len(frames) > 1 else 0
     work = sorted(w for _, w in frames)
     return {"frames": len(frames), "fps": round((len(frames) - 1) / seconds, 1) if seconds else 0,
-            "work_ms_median": work[len(work) // 2] if work else 0, "work_ms_max": work[-1] if work else 0,
+            "work_ms_median": round(work[len(work) // 2], 2) if work else 0,
+            "work_ms_max": round(work[-1], 2) if work else 0,
             "frames_over_16.7ms": sum(1 for w in work if w > 16.7)}
 
 
@@ -147,9 +175,12 @@ def main():
     parser.add_argument("build_web")
     parser.add_argument("--native", help="native build folder with bench/wibbos_frame_bench")
     parser.add_argument("--level", action="store_true", help="also time a real level with a nuke")
+    parser.add_argument("--pictures", help="folder for the scenes' pictures from both (needs --native)")
     args = parser.parse_args()
+    if args.pictures and not args.native:
+        parser.error("--pictures needs --native")
 
-    web = web_frames(args.build_web)
+    web, pictures = web_frames(args.build_web)
     native = native_frames(args.native) if args.native else {}
     print("%-10s %12s %12s %10s %12s %10s" % ("scene", "web frame us", "web floor us", "web ratio",
                                              "native ratio", "web/native"))
@@ -159,6 +190,8 @@ def main():
             scene, result["frame_us"], result["floor_us"], result["ratio_to_floor"],
             "%.2f" % native_ratio if native_ratio else "-",
             "%.2f" % (result["ratio_to_floor"] / native_ratio) if native_ratio else "-"))
+    if args.pictures:
+        compare_pictures(args.native, args.pictures, pictures)
     if args.level:
         print("level with a nuke:", json.dumps(level(args.build_web)))
 

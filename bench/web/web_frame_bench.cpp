@@ -6,7 +6,8 @@
 // back), as the native bench times it to the end of its swap and glFinish.
 // Drawn by the game's own window steps on the web backend, with the game
 // folder's textures and first map. The page shows the results and keeps
-// them in window.wibbosBenchResults for bench/web/run_web_bench.py.
+// them in window.wibbosBenchResults, and each scene's first frame in
+// window.wibbosBenchPictures, for bench/web/run_web_bench.py.
 #include <GL/gl.h>
 #include <emscripten/emscripten.h>
 #include <unistd.h>
@@ -31,6 +32,13 @@ EM_JS(void, benchReport, (const char* json), {
     window.wibbosBenchResults = JSON.parse(UTF8ToString(json));
     const out = document.getElementById("results");
     if (out) out.textContent = JSON.stringify(window.wibbosBenchResults, null, 1);
+});
+
+// The canvas as a PNG, taken before the browser gets its turn (and with it
+// the drawing buffer); for the picture check against the native frames.
+EM_JS(void, benchPicture, (const char* name), {
+    window.wibbosBenchPictures = window.wibbosBenchPictures || {};
+    window.wibbosBenchPictures[UTF8ToString(name)] = document.getElementById("canvas").toDataURL("image/png");
 });
 
 bool openDrawingWindow() {
@@ -73,6 +81,10 @@ double timedFrame(void (*draw)()) {
 
 std::string measure(const char* name, void (*fillScene)()) {
     fillScene();
+    // The scene's first frame, as the native wibbos_scene_pictures draws it.
+    sceneFrame();
+    webGlFlush();
+    benchPicture(name);
     for (int i = 0; i < warmFrames; ++i) timedFrame(sceneFrame), timedFrame(floorFrame);
     double floorMs = 0, sceneMs = 0;
     bool floorFirst = true;

@@ -1,7 +1,8 @@
 // platform.h -- every service the game asks of the system, grouped by service.
-// The game calls only these (and OpenGL/GLU); each backend folder implements
-// them once: sdl/ for Linux and other SDL2 systems, fake/ for tests and the
-// headless runner. Backends call the game at two points only: the process
+// The game calls only these (and, in its render library, OpenGL/GLU); each
+// backend folder implements them once: sdl/ for Linux and other SDL2
+// systems, win32/ for Windows, web/ for the browser, fake/ for the tests and
+// the headless programs. Backends call the game at two points only: the process
 // entry calls gameMain, and a running dialog calls the dialog procedure it was
 // given. Everything else the game pulls as plain records (messages, key
 // states) and handles itself.

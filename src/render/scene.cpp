@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "level/game_state.h"
+#include "level/skill_panel.h"
 #include "render/font.h"
 #include "render/textures.h"
 #include "services/game_clock.h"
@@ -142,10 +143,10 @@ void drawPanelCounts() {
         std::snprintf(text, sizeof text, "%2i", game.skillStock[skill - 1]);
         bool selected = game.selectedSkill == skill;
         if (selected) glColor3f(1.0f, 0.0f, 0.0f);
-        printText(207 + 50 * (skill - 1), 12, text);
+        printText(panelCountX(skill - 1), panelCountY, text);
         if (selected) glColor3f(1.0f, 1.0f, 1.0f);
     }
-    printText(557, 12, "XX");
+    printText(panelCountX(nukeArea), panelCountY, "XX");
 }
 }  // namespace
 

@@ -32,7 +32,9 @@ void startPlay() {
 
 HeadlessStart beginHeadlessLevel(bool* cut) {
     silenceLog(true);
-    game.windowActive = 0;
+    // Shown: the headless programs' null render draws every frame, so each
+    // frame pass ends the markers as a shown window's does.
+    game.windowActive = 1;
     useVirtualClock(0);
     if (!beginLevel(cut)) return HeadlessStart::noLevelFile;
     char picture[64];

@@ -1,6 +1,6 @@
 // level_setup.h -- what every game does between the start dialog and its
-// first frame, shared by the game's entry, the headless runner and the tests,
-// and the program's values as they are when it starts.
+// first frame, shared by the game's entry, the headless driver and the
+// tests, and the records as they are when the program starts.
 #pragma once
 
 // A fresh levelState for the next game: levelDone, the key latches, the
@@ -17,14 +17,17 @@ bool beginLevel(bool* cut = nullptr);
 void startPlay();
 
 // A level of game.mapNumber at game.skillLevel made ready to play with no
-// window, as the headless runner and the level sweep play it: the log kept
-// silent, the window counted as minimised (so no pass draws), the clock at 0,
-// the terrain mask built from the map picture alone, then the keyboard and
-// startPlay. Stops at the first step that fails; cut as for beginLevel.
+// window, as the headless programs play it with the null render: the log
+// kept silent, the window counted as shown (the null render draws nothing),
+// the clock at 0, the terrain mask built from the map picture alone, then
+// the keyboard and startPlay. Stops at the first step that fails; cut as for
+// beginLevel.
 enum class HeadlessStart { ready, noLevelFile, noMapPicture };
 HeadlessStart beginHeadlessLevel(bool* cut = nullptr);
 
-// Every record back as the program starts: the game state (its Wibbos
-// freed), programState and levelState, and the log switched on. For the
-// tests, which play many programs' lives in one process.
+// The play-state records back as the program starts: the game state (its
+// Wibbos freed), programState and levelState, and the log switched on. What
+// the services and backends hold (the clock's source, the devices, the
+// textures) has its own resets. For the tests, which play many programs'
+// lives in one process.
 void resetToProgramStart();

@@ -88,7 +88,8 @@ bool framePass() {
 }
 }  // namespace
 
-// Called by runMainLoop, and by the runner between its replay's events.
+// Called by runMainLoop, and by the headless driver (the runner, the sweep,
+// the level benchmark) for each frame pass and each message it sends.
 bool mainLoopPass() {
     PlatMessage message;
     if (platNextMessage(&message)) {

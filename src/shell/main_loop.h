@@ -4,8 +4,9 @@
 
 // One pass: hands the next waiting message to the window's handling, or,
 // with none waiting, runs a frame pass (draw and present, simulate, poll the
-// keyboard, act on F1 and I). The headless runner calls it with the fake
-// backend's queue and keys fed from its replay. False when the program must
+// keyboard, act on F1 and I). The headless driver calls it with the fake
+// backend's queue and keys fed by the runner's replay or the sweep's clicks.
+// False when the program must
 // end at once (the window could not be made again after F1).
 bool mainLoopPass();
 

@@ -1,8 +1,7 @@
 // program.cpp -- the game's entry and its outer loop: start dialog, level
 // set-up, play, teardown, report, and round again until Exit. Writes only
-// through the steps it calls.
-#include "shell/program.h"
-
+// through the steps it calls. gameMain is declared in platform.h, with the
+// other points where a backend and the game meet.
 #include <cstdlib>
 
 #include "level/game_state.h"

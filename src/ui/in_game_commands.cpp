@@ -8,18 +8,12 @@
 #include <cstdint>
 
 #include "level/game_state.h"
+#include "level/skill_panel.h"
 #include "level/terrain_mask.h"
 #include "services/game_clock.h"
 #include "services/sound_effects.h"
 
 namespace {
-constexpr int panelTop = 7;
-constexpr int panelBottom = 72;
-constexpr int panelFirstLeft = 201;
-constexpr int panelAreaWidth = 42;
-constexpr int panelPitch = 50;
-constexpr int panelAreaCount = 8;  // the seven skills, then the nuke button
-constexpr int nukeArea = 7;
 constexpr double nukeFuseLead = 5000;
 constexpr float markerShowMs = 500.0f;
 
@@ -28,13 +22,6 @@ constexpr float markerShowMs = 500.0f;
 void makeSolid(int64_t x, int64_t y) {
     if (x < 0 || x >= fieldWidth || y < 0 || y >= fieldHeight) return;
     setCell(static_cast<int>(x), static_cast<int>(y), 1);
-}
-
-// The box runs from x - 5 to x + 5 and from y - 11 down to the feet row.
-bool underCursor(const Wibbo& wibbo) {
-    int64_t dx = int64_t{levelState.clickX} - wibbo.x;
-    int64_t dy = int64_t{levelState.clickY} - wibbo.y;
-    return dx > -6 && dx < 6 && dy > -12 && dy < 1;
 }
 
 int32_t wrappedOffset(int32_t value, int32_t offset) {
@@ -66,40 +53,29 @@ void assignSelectedSkill(Wibbo& wibbo) {
     int skill = game.selectedSkill;
     if (skill < skillBuilder || skill > skillClimber) return;
     int32_t& stock = game.skillStock[skill - 1];
-    if (stock <= 0) return;
+    if (stock <= 0 || !canTakeSkill(wibbo, skill)) return;
+    stock -= 1;
 
     if (skill == skillBuilder) {
-        if (wibbo.job == jobWalker && wibbo.fallDistance <= 3 && wibbo.floating == 0) {
+        if (wibbo.job == jobWalker) {
             wibbo.job = jobBuilder;
-            stock -= 1;
             layFirstStair(wibbo);
-        } else if (wibbo.job == jobBuilder && wibbo.fallDistance <= 3 && wibbo.jobSteps >= 11) {
+        } else {
             // The run ends at 15 steps: taking 15 off keeps it building.
             wibbo.jobSteps -= 15;
-            stock -= 1;
         }
     } else if (skill == skillBlocker) {
-        if (wibbo.job != jobWalker) return;
         wibbo.job = jobBlocker;
-        stock -= 1;
         raiseBlockerPost(wibbo);
     } else if (skill == skillBomber) {
-        if (wibbo.bombArmed != 0) return;
         wibbo.bombArmed = 1;
         wibbo.fuseStart = clockStamp();
-        stock -= 1;
     } else if (skill == skillTunneler || skill == skillDigger) {
-        if (wibbo.job != jobWalker) return;
         wibbo.job = skill == skillTunneler ? jobTunneler : jobDigger;
-        stock -= 1;
     } else if (skill == skillFloater) {
-        if (wibbo.hasUmbrella != 0) return;
         wibbo.hasUmbrella = 1;
-        stock -= 1;
     } else if (skill == skillClimber) {
-        if (wibbo.canClimb != 0) return;
         wibbo.canClimb = 1;
-        stock -= 1;
     }
 }
 
@@ -114,27 +90,57 @@ void fireNuke() {
     }
     game.endDeadline = static_cast<float>(clockMs() + nukeFuseLead);
 }
+}  // namespace
 
-// -1 when the click lies in no area of the panel.
+// A builder takes more steps near the end of its run (11 steps or more) as
+// well as a first run from walking; the blocker, tunneler and digger need a
+// walker; the three flags are given once.
+bool canTakeSkill(const Wibbo& wibbo, int skill) {
+    switch (skill) {
+    case skillBuilder:
+        if (wibbo.fallDistance > 3) return false;
+        return (wibbo.job == jobWalker && wibbo.floating == 0) || (wibbo.job == jobBuilder && wibbo.jobSteps >= 11);
+    case skillBlocker:
+    case skillTunneler:
+    case skillDigger:
+        return wibbo.job == jobWalker;
+    case skillBomber:
+        return wibbo.bombArmed == 0;
+    case skillFloater:
+        return wibbo.hasUmbrella == 0;
+    case skillClimber:
+        return wibbo.canClimb == 0;
+    default:
+        return false;
+    }
+}
+
+// The box runs from x - 5 to x + 5 and from y - 11 down to the feet row,
+// taken in 64 bits like makeSolid's offsets.
+bool clickHitsWibbo(const Wibbo& wibbo, int x, int y) {
+    int64_t dx = int64_t{x} - wibbo.x;
+    int64_t dy = int64_t{y} - wibbo.y;
+    return dx > -6 && dx < 6 && dy > -12 && dy < 1;
+}
+
 int panelAreaAt(int x, int y) {
     if (y < panelTop || y > panelBottom) return -1;
     if (x < panelFirstLeft) return -1;
     int area = (x - panelFirstLeft) / panelPitch;
     if (area >= panelAreaCount) return -1;
-    if (x - panelFirstLeft - area * panelPitch >= panelAreaWidth) return -1;
+    if (x - panelAreaLeft(area) >= panelButtonWidth) return -1;
     return area;
 }
-}  // namespace
 
 // Called by the window's message handling for every left button press
-// during play, after levelState.clickX and clickY are set. A Wibbo standing on the
-// panel gets the skill chosen before this click.
+// during play, after levelState.clickX and clickY are set. A Wibbo standing
+// on the panel gets the skill chosen before this click.
 void handleLeftClick() {
     playEffect(soundClick, game.soundEnabled);
 
     for (int32_t i = 0; i < game.wibboTotal; ++i) {
         Wibbo& wibbo = game.wibbos[i];
-        if (!wibbo.active || !underCursor(wibbo)) continue;
+        if (!wibbo.active || !clickHitsWibbo(wibbo, levelState.clickX, levelState.clickY)) continue;
         // The first Wibbo hit takes the click even when it cannot take the
         // skill: one further down the list never gets it.
         wibbo.marked = 1;

@@ -8,6 +8,14 @@ struct Wibbo;
 // Called by the window's message handling after levelState.clickX and clickY
 // are set.
 void handleLeftClick();
+
+// The rules a left click follows, for the click itself and for the tools
+// that plan clicks. Whether the Wibbo would take the skill (1..7) now, stock
+// aside; whether a click at (x, y) lies in its hit box; which panel area
+// (0..7, see skill_panel.h) holds (x, y), -1 for none.
+bool canTakeSkill(const Wibbo& wibbo, int skill);
+bool clickHitsWibbo(const Wibbo& wibbo, int x, int y);
+int panelAreaAt(int x, int y);
 // The right button: the next skill, 7 wrapping to 1, 0 going to 1.
 void selectNextSkill();
 

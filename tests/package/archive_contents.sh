@@ -30,6 +30,8 @@ for program in games/wibbos lib/games/wibbos/wibbos lib/games/wibbos/wibbos-run;
   [ -x "$tmp/$name/$program" ] || fail "$program is not executable"
 done
 file "$tmp/$name/lib/games/wibbos/wibbos" | grep -q ', stripped' || fail "the game program is not stripped"
+font="$tmp/$name/share/games/wibbos/Data/Fonts/DejaVuSans.ttf"
+[ -f "$font" ] && [ ! -L "$font" ] || fail "the archive does not hold the dialogs' font itself"
 cmp -s "$license" "$tmp/$name/LICENSE.txt" || fail "LICENSE.txt is not the game's licence"
 cmp -s "$notices" "$tmp/$name/NOTICES.txt" || fail "NOTICES.txt is not the game's notices"
 cmp -s "$notices" "$tmp/$name/share/doc/wibbos/copyright" || fail "share/doc/wibbos/copyright is not the notices"

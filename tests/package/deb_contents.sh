@@ -39,7 +39,7 @@ bad=$(grep -v -e '^\./usr/' -e '^\.$' -e '^\./usr$' "$tmp/paths" || true)
 [ -z "$bad" ] || fail "files outside /usr: $bad"
 owners=$(awk '{ print $2 }' "$tmp/list" | sort -u)
 [ "$owners" = "root/root" ] || fail "owners: $owners"
-writable=$(awk 'substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w" { print $6 }' "$tmp/list")
+writable=$(awk 'substr($1, 1, 1) != "l" && (substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w") { print $6 }' "$tmp/list")
 [ -z "$writable" ] || fail "writable by others: $writable"
 mode_of() { awk -v p="$1" '$6 == p { print $1 }' "$tmp/list"; }
 for program in ./usr/games/wibbos ./usr/lib/games/wibbos/wibbos ./usr/lib/games/wibbos/wibbos-run; do
@@ -47,10 +47,14 @@ for program in ./usr/games/wibbos ./usr/lib/games/wibbos/wibbos ./usr/lib/games/
 done
 for file in ./usr/share/applications/wibbos.desktop ./usr/share/doc/wibbos/copyright \
             ./usr/share/doc/wibbos/changelog.gz ./usr/share/man/man6/wibbos.6.gz \
-            ./usr/lib/games/wibbos/content.list ./usr/share/games/wibbos/help/index.htm \
-            ./usr/share/games/wibbos/Data/Fonts/DejaVuSans.ttf; do
+            ./usr/lib/games/wibbos/content.list ./usr/share/games/wibbos/help/index.htm; do
   [ "$(mode_of "$file")" = "-rw-r--r--" ] || fail "$file: mode '$(mode_of "$file")'"
 done
+# The dialogs' font is the system's, from the package it depends on.
+grep -qxF "fonts-dejavu-core" <<<"$depends_names" || fail "Depends lacks fonts-dejavu-core: $depends"
+font_link=$(awk '$6 == "./usr/share/games/wibbos/Data/Fonts/DejaVuSans.ttf" { print $1, $8 }' "$tmp/list")
+[ "$font_link" = "lrwxrwxrwx ../../../../fonts/truetype/dejavu/DejaVuSans.ttf" ] ||
+  fail "the dialogs' font is not a link to fonts-dejavu-core's: $font_link"
 [ "$(grep -c '^\./usr/share/metainfo/.*\.metainfo\.xml$' "$tmp/paths")" = 1 ] || fail "no metainfo file"
 if grep -Eiq '(wibbos\.ini|log\.txt|wibbos\.ini\.new)$' "$tmp/paths"; then
   fail "a player's file is in the package: $(grep -Ei '(wibbos\.ini|log\.txt)' "$tmp/paths")"
@@ -60,7 +64,7 @@ fi
 dpkg-deb -x "$deb" "$tmp/root"
 cmp -s "$notices" "$tmp/root/usr/share/doc/wibbos/copyright" || fail "the copyright file is not the notices"
 content="$tmp/root/usr/share/games/wibbos"
-(cd "$content" && find . -type f | sed 's#^\./##' | LC_ALL=C sort) >"$tmp/found"
+(cd "$content" && find . \( -type f -o -type l \) | sed 's#^\./##' | LC_ALL=C sort) >"$tmp/found"
 LC_ALL=C sort "$tmp/root/usr/lib/games/wibbos/content.list" >"$tmp/listed"
 diff "$tmp/listed" "$tmp/found" >"$tmp/diff" || fail "content.list and the content differ: $(cat "$tmp/diff")"
 for file in Data/Maps/maplist.ini Data/Maps/map1.lev Data/Maps/map1.TGA Data/Textures/font.TGA \

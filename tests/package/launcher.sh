@@ -13,6 +13,9 @@ trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 
 root="$tmp/a root"
 dpkg-deb -x "$deb" "$root"
+# The font the package links to, from fonts-dejavu-core, which apt installs with it.
+mkdir -p "$root/usr/share/fonts/truetype/dejavu"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$root/usr/share/fonts/truetype/dejavu/"
 content="$root/usr/share/games/wibbos"
 # The stand-in game: where it runs, and a settings file written as the game
 # writes it, relative to its folder.

@@ -16,6 +16,9 @@ case "$kind" in
   deb)
     root="$work/unpacked package"
     dpkg-deb -x "$file" "$root"
+    # The font the package links to, from fonts-dejavu-core, which apt installs with it.
+    mkdir -p "$root/usr/share/fonts/truetype/dejavu"
+    cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$root/usr/share/fonts/truetype/dejavu/"
     here="$work" launcher="$root/usr/games/wibbos" ;;
   archive)
     root="$work/unpacked archive"

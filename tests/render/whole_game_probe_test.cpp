@@ -9,7 +9,7 @@
 
 #include "platform/fake/fake_window_hooks.h"
 #include "probe_support.h"
-#include "shell/program.h"
+#include "platform/platform.h"
 #include "ui/dialog_ids.h"
 #include "ui/dialogs.h"
 

@@ -12,133 +12,22 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "test_support.h"
 
 namespace {
 const std::string fixtures = WIBBOS_RUNNER_FIXTURES;
 
-// ---- a small JSON reader, strict enough to refuse what is not JSON ----------
-struct Json {
-    enum Kind { null, number, string, array, object } kind = null;
-    double value = 0;
-    std::string text;
-    std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+// The state file is read by a JSON library that keeps the members in file
+// order and refuses whatever is not strict JSON.
+using Json = nlohmann::ordered_json;
 
-    const Json& operator[](const std::string& key) const {
-        for (const auto& member : members)
-            if (member.first == key) return member.second;
-        static const Json missing;
-        ADD_FAILURE() << "no member " << key;
-        return missing;
-    }
-    const Json& operator[](size_t index) const {
-        static const Json missing;
-        if (index < items.size()) return items[index];
-        ADD_FAILURE() << "no item " << index;
-        return missing;
-    }
-    std::vector<std::string> keys() const {
-        std::vector<std::string> names;
-        for (const auto& member : members) names.push_back(member.first);
-        return names;
-    }
-    std::vector<double> numbers() const {
-        std::vector<double> values;
-        for (const Json& item : items) values.push_back(item.value);
-        return values;
-    }
-};
-
-class JsonReader {
-public:
-    explicit JsonReader(const std::string& text) : text_(text) {}
-    bool read(Json* value) {
-        if (!readValue(value)) return false;
-        skipBlanks();
-        return at_ == text_.size();
-    }
-
-private:
-    void skipBlanks() {
-        while (at_ < text_.size() && std::string(" \t\r\n").find(text_[at_]) != std::string::npos) ++at_;
-    }
-    bool take(char c) {
-        skipBlanks();
-        if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
-        return false;
-    }
-    bool readString(std::string* out) {
-        if (!take('"')) return false;
-        while (at_ < text_.size() && text_[at_] != '"') {
-            if (text_[at_] == '\\' || static_cast<unsigned char>(text_[at_]) < 0x20) return false;
-            out->push_back(text_[at_++]);
-        }
-        return at_++ < text_.size();
-    }
-    bool readValue(Json* value) {
-        skipBlanks();
-        if (at_ >= text_.size()) return false;
-        char c = text_[at_];
-        if (c == '{') {
-            value->kind = Json::object;
-            ++at_;
-            if (take('}')) return true;
-            do {
-                std::string key;
-                Json member;
-                if (!readString(&key) || !take(':') || !readValue(&member)) return false;
-                value->members.emplace_back(key, member);
-            } while (take(','));
-            return take('}');
-        }
-        if (c == '[') {
-            value->kind = Json::array;
-            ++at_;
-            if (take(']')) return true;
-            do {
-                Json item;
-                if (!readValue(&item)) return false;
-                value->items.push_back(item);
-            } while (take(','));
-            return take(']');
-        }
-        if (c == '"') {
-            value->kind = Json::string;
-            return readString(&value->text);
-        }
-        if (text_.compare(at_, 4, "null") == 0) {
-            at_ += 4;
-            return true;
-        }
-        // -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
-        size_t start = at_;
-        if (text_[at_] == '-') ++at_;
-        if (at_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[at_]))) return false;
-        if (text_[at_] == '0') {
-            ++at_;
-        } else {
-            while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
-        }
-        auto digits = [&] {
-            size_t from = at_;
-            while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
-            return at_ > from;
-        };
-        if (at_ < text_.size() && text_[at_] == '.' && (++at_, !digits())) return false;
-        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
-            ++at_;
-            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
-            if (!digits()) return false;
-        }
-        value->kind = Json::number;
-        value->value = std::strtod(text_.substr(start, at_ - start).c_str(), nullptr);
-        return true;
-    }
-
-    const std::string& text_;
-    size_t at_ = 0;
-};
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> names;
+    for (const auto& member : object.items()) names.push_back(member.key());
+    return names;
+}
 
 // ---- fixture levels -------------------------------------------------------------
 struct Rect {
@@ -245,9 +134,9 @@ protected:
     std::string replay(const std::string& name) const { return fixtures + "/replays/" + name + ".replay"; }
     std::string file(const std::string& name) const { return folder.path() + "/" + name; }
     Json state(const std::string& name = "state.json") const {
-        Json json;
         std::string text = readFile(file(name));
-        EXPECT_TRUE(JsonReader(text).read(&json)) << "not JSON:\n" << text.substr(0, 2000);
+        Json json = Json::parse(text, nullptr, false);
+        EXPECT_FALSE(json.is_discarded()) << "not JSON:\n" << text.substr(0, 2000);
         return json;
     }
 
@@ -282,7 +171,7 @@ TEST_F(Runner, FramePassesRunAtMultiplesOfTheFrameTime) {
         Outcome r = run({"--map", "1", "--frame-ms", c.frameMs, "--state", "state.json"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.field("end_ms"), c.endMs);
-        EXPECT_EQ(state()["now"].value, std::strtod(c.endMs, nullptr));
+        EXPECT_EQ(state()["now"].get<double>(), std::strtod(c.endMs, nullptr));
         // The countdown takes off the time really elapsed between its steps.
         double lastTick = 0;
         double frame = std::strtod(c.frameMs, nullptr);
@@ -344,9 +233,9 @@ TEST_F(Runner, NukeEndsTheLevelEightSecondsAfterTheClick) {
     EXPECT_EQ(r.field("end_ms"), "9010");
     EXPECT_EQ(r.lastLine().rfind("result: lost ", 0), 0u);
     Json s = state();
-    EXPECT_EQ(s["endDeadline"].value, 6000);
+    EXPECT_EQ(s["endDeadline"].get<double>(), 6000);
     EXPECT_NE(readFile(file("state.json")).find("\"endDeadline\": 6000,"), std::string::npos);
-    for (const Json& wibbo : s["wibbos"].items) EXPECT_EQ(wibbo["bombArmed"].value, 1);
+    for (const Json& wibbo : s["wibbos"]) EXPECT_EQ(wibbo.at("bombArmed").get<double>(), 1);
 }
 
 // The two Wibbos enter at 2 s and 4 s, step right once every 100 ms and
@@ -366,10 +255,10 @@ TEST_F(Runner, NukedWalkersBlastTheirCratersAtTheirFeet) {
     Json s = state();
     // Both fuses were lit at 1000 ms: at 6000 ms the first Wibbo has walked
     // 40 steps, the second 20.
-    EXPECT_EQ(s["wibbos"][0]["x"].value, 140);
-    EXPECT_EQ(s["wibbos"][1]["x"].value, 120);
-    ASSERT_EQ(s["holes"].items.size(), 2u);
-    EXPECT_EQ(s["holes"][0].numbers(), (std::vector<double>{132, 289, 148, 305}));
+    EXPECT_EQ(s["wibbos"][0]["x"].get<double>(), 140);
+    EXPECT_EQ(s["wibbos"][1]["x"].get<double>(), 120);
+    ASSERT_EQ(s["holes"].size(), 2u);
+    EXPECT_EQ(s["holes"][0].get<std::vector<double>>(), (std::vector<double>{132, 289, 148, 305}));
     std::string pgm = readFile(file("mask.pgm"));
     ASSERT_EQ(pgm.size(), 15u + 640 * 480);
     auto solid = [&](int x, int y) { return pgm[15 + y * 640 + x] != 0; };
@@ -386,13 +275,13 @@ TEST_F(Runner, NewBuildersFirstStairIsListedAndDrawn) {
     Outcome r = run({"--map", "2", "--replay", replay("builder"), "--state", "state.json", "--max-ms", "2390"});
     EXPECT_EQ(r.status, 0) << r.err;
     Json s = state();
-    ASSERT_EQ(s["stairs"].items.size(), 2u);
-    EXPECT_EQ(s["stairs"][0].numbers(), (std::vector<double>{1, 102, 299}));
-    EXPECT_EQ(s["stairs"][1].numbers(), (std::vector<double>{1, 100, 299}));
-    EXPECT_EQ(s["wibbos"][0]["job"].value, 1);
-    EXPECT_EQ(s["wibbos"][0]["x"].value, 104);
-    EXPECT_EQ(s["wibbos"][0]["y"].value, 297);
-    EXPECT_EQ(s["skillStock"][0].value, 2);
+    ASSERT_EQ(s["stairs"].size(), 2u);
+    EXPECT_EQ(s["stairs"][0].get<std::vector<double>>(), (std::vector<double>{1, 102, 299}));
+    EXPECT_EQ(s["stairs"][1].get<std::vector<double>>(), (std::vector<double>{1, 100, 299}));
+    EXPECT_EQ(s["wibbos"][0]["job"].get<double>(), 1);
+    EXPECT_EQ(s["wibbos"][0]["x"].get<double>(), 104);
+    EXPECT_EQ(s["wibbos"][0]["y"].get<double>(), 297);
+    EXPECT_EQ(s["skillStock"][0].get<double>(), 2);
 }
 
 // ---- the state file and the mask ---------------------------------------------------
@@ -400,20 +289,20 @@ TEST_F(Runner, StateJsonListsTheContractsFieldsInOrder) {
     Outcome r = run({"--map", "1", "--skill", "2", "--state", "state.json", "--replay", replay("tidy")});
     EXPECT_EQ(r.status, 0) << r.err;
     Json s = state();
-    EXPECT_EQ(s.keys(), (std::vector<std::string>{"now", "timeLeft", "endDeadline", "won", "selectedSkill",
+    EXPECT_EQ(keysOf(s), (std::vector<std::string>{"now", "timeLeft", "endDeadline", "won", "selectedSkill",
                                                   "skillStock", "wibboTotal", "releasedCount", "wibbosOut",
                                                   "rescuedCount", "wibbos", "holes", "stairs", "activeEmitters"}));
-    EXPECT_EQ(s["now"].value, 3010);
-    EXPECT_EQ(s["timeLeft"].value, 47);
-    EXPECT_EQ(s["endDeadline"].value, 0);
-    EXPECT_EQ(s["won"].value, 1);
-    EXPECT_EQ(s["selectedSkill"].value, 3);
-    EXPECT_EQ(s["skillStock"].numbers(), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(s["wibbos"].kind, Json::array);
-    EXPECT_TRUE(s["wibbos"].items.empty());
-    EXPECT_TRUE(s["holes"].items.empty());
-    EXPECT_TRUE(s["stairs"].items.empty());
-    EXPECT_EQ(s["activeEmitters"].value, 0);
+    EXPECT_EQ(s["now"].get<double>(), 3010);
+    EXPECT_EQ(s["timeLeft"].get<double>(), 47);
+    EXPECT_EQ(s["endDeadline"].get<double>(), 0);
+    EXPECT_EQ(s["won"].get<double>(), 1);
+    EXPECT_EQ(s["selectedSkill"].get<double>(), 3);
+    EXPECT_EQ(s["skillStock"].get<std::vector<double>>(), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(s["wibbos"].is_array());
+    EXPECT_TRUE(s["wibbos"].empty());
+    EXPECT_TRUE(s["holes"].empty());
+    EXPECT_TRUE(s["stairs"].empty());
+    EXPECT_EQ(s["activeEmitters"].get<double>(), 0);
 }
 
 TEST_F(Runner, BlockerClickedFromTheReplayStandsInItsPost) {
@@ -423,17 +312,17 @@ TEST_F(Runner, BlockerClickedFromTheReplayStandsInItsPost) {
     // Wibbo climbs over the post and is rescued.
     EXPECT_EQ(r.lastLine(), "result: lost rescued=1 out=1 released=2 total=2 quota=2 time_left=0.000 end_ms=60000");
     Json s = state();
-    const Json& blocker = s["wibbos"][0];
-    EXPECT_EQ(blocker.keys(), (std::vector<std::string>{"active", "x", "y", "direction", "job", "jobSteps",
+    Json blocker = s["wibbos"][0];
+    EXPECT_EQ(keysOf(blocker), (std::vector<std::string>{"active", "x", "y", "direction", "job", "jobSteps",
                                                         "animFrame", "marked", "bombArmed", "fallDistance",
                                                         "hasUmbrella", "floating", "canClimb", "climbing"}));
-    EXPECT_EQ(blocker["active"].value, 1);
-    EXPECT_EQ(blocker["job"].value, 2);
-    EXPECT_EQ(blocker["x"].value, 100);
-    EXPECT_EQ(blocker["y"].value, 299);
-    EXPECT_EQ(blocker["marked"].value, 0);  // cleared 500 ms after the click
-    EXPECT_EQ(s["selectedSkill"].value, 2);
-    EXPECT_EQ(s["skillStock"].numbers(), (std::vector<double>{3, 1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(blocker["active"].get<double>(), 1);
+    EXPECT_EQ(blocker["job"].get<double>(), 2);
+    EXPECT_EQ(blocker["x"].get<double>(), 100);
+    EXPECT_EQ(blocker["y"].get<double>(), 299);
+    EXPECT_EQ(blocker["marked"].get<double>(), 0);  // cleared 500 ms after the click
+    EXPECT_EQ(s["selectedSkill"].get<double>(), 2);
+    EXPECT_EQ(s["skillStock"].get<std::vector<double>>(), (std::vector<double>{3, 1, 2, 2, 2, 2, 2}));
 
     std::string pgm = readFile(file("mask.pgm"));
     const std::string header = "P5\n640 480\n255\n";
@@ -453,7 +342,7 @@ TEST_F(Runner, MarkerClearsHalfASecondAfterTheClick) {
         SCOPED_TRACE(maxMs);
         Outcome r = run({"--map", "2", "--replay", replay("blocker"), "--state", "state.json", "--max-ms", maxMs});
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(state()["wibbos"][0]["marked"].value, marked);
+        EXPECT_EQ(state()["wibbos"][0]["marked"].get<double>(), marked);
     }
 }
 
@@ -474,8 +363,8 @@ TEST_F(Runner, StrangeLevelValuesStillGiveAResultAndJson) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.lastLine(), "result: lost rescued=0 out=0 released=0 total=0 quota=5 time_left=inf end_ms=3010");
     Json s = state();
-    EXPECT_EQ(s["timeLeft"].kind, Json::null);
-    EXPECT_EQ(s["wibboTotal"].value, 0);
+    EXPECT_TRUE(s["timeLeft"].is_null());
+    EXPECT_EQ(s["wibboTotal"].get<double>(), 0);
 }
 
 // ---- where files are looked for and written ------------------------------------------
@@ -639,7 +528,7 @@ TEST_F(Runner, LongCommentsAndTimesFarAheadAreFine) {
                                       "\n99999999999999999999 rclick\n99999999999999999999.5 click 3 4\n");
     Outcome r = run({"--map", "1", "--replay", "far.replay", "--state", "state.json"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(state()["selectedSkill"].value, 1);
+    EXPECT_EQ(state()["selectedSkill"].get<double>(), 1);
 }
 
 TEST_F(Runner, OutputThatCannotBeWrittenIsReported) {

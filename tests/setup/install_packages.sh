@@ -18,11 +18,14 @@ echo "$*" >>"$STUB_LOG"
 for word in "$@"; do [ "$word" = "$STUB_FAIL" ] && exit 100; done
 exit 0
 STUB
-# dpkg-query: the packages in STUB_INSTALLED are installed.
+# dpkg-query -W -f=... NAME...: the packages in STUB_INSTALLED are installed.
 cat >"$tmp/bin/dpkg-query" <<'STUB'
 #!/bin/sh
-for p in $STUB_INSTALLED; do [ "$p" = "$3" ] && { printf 'install ok installed'; exit 0; }; done
-exit 1
+shift 2
+for name in "$@"; do
+  for p in $STUB_INSTALLED; do [ "$p" = "$name" ] && printf '%s install ok installed\n' "$name"; done
+done
+exit 0
 STUB
 # apt-cache: clang depends on clang-$STUB_CLANG; the packages in STUB_OFFERED have a candidate.
 cat >"$tmp/bin/apt-cache" <<'STUB'

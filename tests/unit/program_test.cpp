@@ -1,7 +1,7 @@
 // The outer loop with the fake backend: Exit at the start dialog, and the
 // early exits of a level's set-up, each with the log it leaves. Whole games
 // need a real GL context and are played by the end-to-end suite.
-#include "shell/program.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -117,34 +117,42 @@ void shapeHoldAndBuild(MapCanvas& c) {
     fillRect(c, matEarth, 401, 258, 614, 479);
 }
 
-// 9: a fatal drop ahead and the exit on a ledge behind; turn the crowd, then
-// build up to the ledge from a Wibbo walking back.
+// 9: the crowd turns at a wall and walks back towards a fatal drop, under a
+// shelf 44 rows up with the exit. A Wibbo walking back builds up onto the
+// shelf, two runs from 90 to 119 columns before its end; the walkers that
+// overtake the builder fall off its stair, and a blocker before the drop
+// sends them round again.
 void shapeBackwardsStair(MapCanvas& c) {
     sideWalls(c, 91);
-    fillRect(c, matEarth, 25, 380, 400, 479);
-    fillRect(c, matRock, 25, 350, 150, 379);
-    fillRaggedTop(c, matRock, 401, 614, 464, 479, 4, 92);
+    fillRect(c, matEarth, 60, 380, 420, 479);
+    fillRect(c, matRock, 421, 100, 614, 479);
+    fillRect(c, matRock, 100, 344, 199, 349);
+    pitFloor(c, 25, 59, 92);
 }
 
-// 10: a fatal drop behind, a wall ahead, a ledge above and the exit below.
+// 10: the grand tour, one Wibbo ahead of the crowd: tunnel through a thin
+// brick wall, build up onto a ledge 12 rows high, then dig down through its
+// roof into the exit hall. A fatal drop waits behind for whoever turns back.
 void shapeGrandTour(MapCanvas& c) {
     fillRect(c, matRock, 100, 240, 420, 259);
     fillRaggedBottom(c, matRock, 100, 420, 260, 280, 10, 101);
     fillRaggedBottom(c, matRock, 170, 470, 0, 100, 8, 103);
-    fillRect(c, matBrick, 260, 60, 281, 239);
-    fillRect(c, matRock, 421, 216, 639, 479);
-    clearRect(c, 470, 232, 610, 260);
-    fillRect(c, matRock, 615, 150, 639, 215);
+    fillRect(c, matBrick, 260, 60, 265, 239);
+    fillRect(c, matRock, 421, 228, 639, 479);
+    clearRect(c, 470, 244, 610, 270);
+    fillRect(c, matRock, 615, 150, 639, 227);
     fillRaggedTop(c, matRock, 0, 99, 466, 479, 3, 102);
 }
 
 // 11: an ice shelf over a low cavern; dig down where the cavern lies, then
-// tunnel through the rock that shuts the exit chamber off.
+// tunnel through the rock, 4 thick, that shuts the exit chamber off: from up
+// to 28 columns before it. In the cavern the Wibbos walk to and fro until
+// the way is open; on the shelf, whoever walks back walks into the pit.
 void shapeFrozenDepths(MapCanvas& c) {
     sideWalls(c, 111);
     fillRect(c, matIce, 120, 180, 439, 199);
     fillRect(c, matRock, 440, 120, 614, 479);
-    clearRect(c, 466, 200, 600, 224);
+    clearRect(c, 444, 200, 600, 224);
     fillRect(c, matRock, 120, 200, 135, 479);
     fillRect(c, matRock, 136, 225, 439, 479);
     pitFloor(c, 25, 119, 172);
@@ -164,14 +172,16 @@ void shapeOtherWay(MapCanvas& c) {
     fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 122);
 }
 
-// 13: a rock wall to the roof, then a fatal gap; tunnel, then bridge.
+// 13: a thin rock wall, then a fatal gap 30 wide before a floor 16 rows up.
+// The Wibbos walk to and fro between the side wall and the rock wall until a
+// tunnel, from up to 28 columns before the wall, lets them on; a stair from
+// the last 26 columns before the gap lands on the far floor.
 void shapeTunnelAndBridge(MapCanvas& c) {
     sideWalls(c, 131);
-    fillRect(c, matEarth, 60, 380, 300, 479);
-    fillRect(c, matRock, 200, 100, 225, 379);
-    pitFloor(c, 25, 59, 133);
-    fillRaggedTop(c, matRock, 301, 350, 462, 479, 4, 132);
-    fillRect(c, matEarth, 351, 356, 614, 479);
+    fillRect(c, matEarth, 25, 380, 300, 479);
+    fillRect(c, matRock, 200, 100, 203, 379);
+    fillRaggedTop(c, matRock, 301, 330, 462, 479, 4, 132);
+    fillRect(c, matEarth, 331, 364, 614, 479);
 }
 
 // 14: a fatal drop ahead; behind the entrance a thin stretch of floor over
@@ -186,17 +196,19 @@ void shapeShortFuse(MapCanvas& c) {
     fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 142);
 }
 
-// 15: a thin floor over a gallery with a fatal gap; dig down left of the
-// gap, then bridge it.
+// 15: a thin floor over a gallery with a fatal gap 30 wide before a floor 16
+// rows up; dig down anywhere, then bridge the gap with a stair from its last
+// 26 columns. In the gallery the Wibbos walk to and fro until the stair is
+// there; on the floor above, whoever walks back walks into the pit.
 void shapeDigAndBridge(MapCanvas& c) {
     sideWalls(c, 151);
     fillRect(c, matEarth, 60, 200, 339, 209);
     fillRect(c, matRock, 340, 140, 614, 215);
     fillRect(c, matRock, 60, 210, 70, 479);
-    fillRect(c, matRock, 71, 246, 349, 479);
+    fillRect(c, matRock, 71, 246, 359, 479);
     pitFloor(c, 25, 59, 153);
-    fillRaggedTop(c, matRock, 350, 389, 462, 479, 4, 152);
-    fillRect(c, matRock, 390, 226, 614, 479);
+    fillRaggedTop(c, matRock, 360, 389, 462, 479, 4, 152);
+    fillRect(c, matRock, 390, 230, 614, 479);
 }
 
 // 16: a floor 34 rows thick over a low crawlway with the exit. One digger's
@@ -213,14 +225,16 @@ void shapeThickFloor(MapCanvas& c) {
     pitFloor(c, 431, 614, 163);
 }
 
-// 17: a rock wall, then a floor over the exit hall: tunnel, then dig, with
-// a fatal drop waiting for whoever walks on.
+// 17: a thin rock wall, then a floor over the exit hall, with a fatal drop
+// waiting for whoever walks on. The Wibbos walk to and fro between the side
+// wall and the rock wall until a tunnel, from up to 25 columns before the
+// wall, lets them on; then a dig anywhere over the hall opens it. A tunnel
+// started further back only scratches the floor.
 void shapeTunnelDown(MapCanvas& c) {
     sideWalls(c, 171);
-    fillRect(c, matEarth, 60, 300, 450, 326);
-    fillRect(c, matRock, 180, 100, 205, 299);
-    fillRect(c, matRock, 60, 327, 300, 479);
-    pitFloor(c, 25, 59, 173);
+    fillRect(c, matEarth, 25, 300, 450, 326);
+    fillRect(c, matRock, 180, 100, 183, 299);
+    fillRect(c, matRock, 25, 327, 300, 479);
     fillRect(c, matRock, 300, 348, 450, 479);
     fillRaggedTop(c, matRock, 451, 614, 464, 479, 4, 172);
 }
@@ -243,13 +257,18 @@ void shapeBuildAndBlast(MapCanvas& c) {
     pitFloor(c, 25, 59, 183);
 }
 
-// 19: a rock block too high to step onto, with a hall inside it and a fatal
-// drop beyond it; build up onto it, then dig down into the hall.
+// 19: a rock block 32 rows up with a hall inside it and a fatal drop beyond
+// it, and before it a platform 16 rows up; the Wibbos walk to and fro
+// between the side wall and the platform. One stair from about 30 to 60
+// columns before the platform lands on it, a second from as far before the
+// block lands on the block, and a digger anywhere over the hall opens it.
+// A stair started too close to a face is stopped short and does no harm.
 void shapeOverAndIn(MapCanvas& c) {
     sideWalls(c, 191);
     fillRect(c, matEarth, 25, 400, 400, 479);
-    fillRect(c, matRock, 300, 350, 400, 399);
-    clearRect(c, 320, 375, 390, 394);
+    fillRect(c, matRock, 210, 384, 299, 399);
+    fillRect(c, matRock, 300, 368, 400, 399);
+    clearRect(c, 320, 378, 390, 394);
     fillRect(c, matEarth, 401, 460, 614, 479);
 }
 
@@ -303,12 +322,12 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Hold_And_Build", backdropDay, 200, 135, 16, 13,
                          70, 262, 2, 540, 220, 580, 262, 70, 222,
                          {{3, 2}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeHoldAndBuild));
-    list.push_back(level("Backwards_Stair", backdropSunset, 160, 75, 12, 10,
-                         200, 340, 2, 40, 310, 80, 352, 200, 300,
-                         {{2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
-    list.push_back(level("Grand_Tour", backdropSunset, 260, 180, 20, 12,
-                         200, 205, 1, 530, 235, 580, 262, 200, 162,
-                         {{4, 2}, {3, 1}, {3, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
+    list.push_back(level("Backwards_Stair", backdropSunset, 200, 100, 14, 12,
+                         320, 340, 2, 120, 305, 180, 346, 320, 300,
+                         {{3, 2}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeBackwardsStair));
+    list.push_back(level("Grand_Tour", backdropSunset, 220, 100, 20, 15,
+                         150, 205, 2, 530, 245, 580, 272, 150, 162,
+                         {{3, 1}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeGrandTour));
     list.push_back(level("Frozen_Depths", backdropNight, 200, 75, 14, 11,
                          330, 150, 2, 530, 190, 580, 226, 330, 110,
                          {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeFrozenDepths));
@@ -316,13 +335,13 @@ const std::vector<LevelDesign> designs = [] {
                          200, 320, 2, 40, 320, 80, 362, 200, 280,
                          {{0, 0}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeOtherWay));
     list.push_back(level("Tunnel_And_Bridge", backdropDay, 200, 90, 14, 10,
-                         100, 340, 2, 540, 316, 580, 358, 100, 300,
+                         100, 340, 2, 540, 324, 580, 366, 100, 300,
                          {{2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeTunnelAndBridge));
-    list.push_back(level("Short_Fuse", backdropFactory, 180, 70, 12, 9,
+    list.push_back(level("Short_Fuse", backdropFactory, 180, 60, 12, 9,
                          250, 262, 2, 65, 300, 100, 342, 250, 222,
                          {{0, 0}, {2, 1}, {0, 0}, {3, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeShortFuse));
     list.push_back(level("Dig_And_Bridge", backdropDusk, 200, 80, 14, 10,
-                         250, 160, 2, 540, 200, 590, 228, 250, 120,
+                         250, 160, 2, 540, 214, 590, 231, 250, 120,
                          {{2, 1}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeDigAndBridge));
     list.push_back(level("Thick_Floor", backdropDay, 160, 100, 14, 11,
                          120, 262, 2, 340, 334, 400, 346, 120, 222,
@@ -333,8 +352,8 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Build_And_Blast", backdropNight, 200, 100, 14, 10,
                          160, 362, 2, 540, 349, 590, 390, 160, 322,
                          {{2, 1}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeBuildAndBlast));
-    list.push_back(level("Over_And_In", backdropDay, 200, 80, 14, 10,
-                         120, 362, 2, 340, 380, 380, 396, 120, 322,
+    list.push_back(level("Over_And_In", backdropDay, 200, 100, 14, 10,
+                         120, 362, 2, 340, 370, 380, 396, 120, 322,
                          {{3, 2}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeOverAndIn));
     list.push_back(level("Long_Way_Home", backdropSunset, 240, 150, 16, 12,
                          100, 262, 2, 540, 220, 580, 262, 100, 222,
@@ -345,14 +364,14 @@ const std::vector<LevelDesign> designs = [] {
     };
     hall(4, 50, 265, 589, 384);
     hall(7, 280, 254, 499, 294);
-    hall(10, 470, 232, 610, 260);
+    hall(10, 470, 244, 610, 270);
     hall(11, 136, 200, 600, 224);
     hall(14, 60, 304, 170, 339);
     hall(15, 71, 210, 614, 245);
     hall(16, 150, 334, 420, 345);
     hall(17, 300, 327, 450, 347);
     hall(18, 509, 300, 614, 388);
-    hall(19, 320, 375, 390, 394);
+    hall(19, 320, 378, 390, 394);
     return list;
 }();
 

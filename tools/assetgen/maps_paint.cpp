@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "level/skill_panel.h"
 #include "panel_pictograms.h"
 
 namespace {
@@ -272,16 +273,16 @@ void shadeBands(Image& image) {
         }
     }
     // A faint frame around each panel button shows where to click.
-    for (int k = 0; k < 8; ++k) {
-        int x0 = 201 + 50 * k, x1 = 242 + 50 * k;
+    for (int k = 0; k < panelAreaCount; ++k) {
+        int x0 = panelAreaLeft(k), x1 = panelAreaLeft(k) + panelButtonWidth - 1;
         for (int x = x0; x <= x1; ++x)
-            for (int y : {7, 72}) {
+            for (int y : {panelTop, panelBottom}) {
                 Rgba& p = pixelAt(image, x, y);
                 p.r = static_cast<uint8_t>(std::min(255, p.r + 40));
                 p.g = static_cast<uint8_t>(std::min(255, p.g + 40));
                 p.b = static_cast<uint8_t>(std::min(255, p.b + 48));
             }
-        for (int y = 7; y <= 72; ++y)
+        for (int y = panelTop; y <= panelBottom; ++y)
             for (int x : {x0, x1}) {
                 Rgba& p = pixelAt(image, x, y);
                 p.r = static_cast<uint8_t>(std::min(255, p.r + 40));

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "level/skill_panel.h"
+
 namespace {
 
 struct Ink {
@@ -154,5 +156,5 @@ void paintPanelPictogram(Image& image, int k, float cx, float cy, float s) {
 
 void paintPanelPictograms(Image& map) {
     // Dim, so the white count printed over each button stays the first thing read.
-    for (int k = 0; k < panelPictogramCount; ++k) paintPanelPictogram(map, k, 201 + 50 * k + 21.0f, 50, 0.7f);
+    for (int k = 0; k < panelPictogramCount; ++k) paintPanelPictogram(map, k, panelAreaLeft(k) + panelButtonWidth / 2.0f, 50, 0.7f);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "level/game_state.h"
-#include "shell/level_play.h"
 
 namespace {
 // Plain digits ("600000", "3000.25") for every value a level can reach;

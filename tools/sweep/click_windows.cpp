@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "branch_workers.h"
+#include "headless_level.h"
 #include "level/game_state.h"
-#include "platform/fake/fake_platform.h"
+#include "level/skill_panel.h"
 #include "platform/platform.h"
-#include "ui/in_game_commands.h"
 
 namespace {
 constexpr double frameMs = 10;
@@ -29,9 +29,9 @@ struct PlanClick {
 
 void dispatch(const ReplayEvent& event) {
     switch (event.kind) {
-    case ReplayKind::leftClick: clickAt(static_cast<int>(event.x), static_cast<int>(event.y)); break;
-    case ReplayKind::rightClick: selectNextSkill(); break;
-    case ReplayKind::escapeKey: fake.keys[keyEscape] = event.down ? 0x80 : 0; break;
+    case ReplayKind::leftClick: leftClickAt(event.x, event.y); break;
+    case ReplayKind::rightClick: rightClick(); break;
+    case ReplayKind::escapeKey: holdKey(keyEscape, event.down); break;
     }
 }
 
@@ -40,7 +40,7 @@ void dispatch(const ReplayEvent& event) {
 // behind others.
 void dispatchAimed(const PlanClick& click) {
     if (click.wibbo < 0) {
-        clickAt(nukeClickX, panelClickY);
+        leftClickAt(panelClickX(nukeArea), panelClickY);
         return;
     }
     const Wibbo& w = game.wibbos[click.wibbo];
@@ -48,7 +48,7 @@ void dispatchAimed(const PlanClick& click) {
     if (!w.active || !clickPointFor(click.wibbo, &x, &y)) return;
     int selected = game.selectedSkill;
     game.selectedSkill = click.skill;
-    clickAt(x, y);
+    leftClickAt(x, y);
     game.selectedSkill = selected;
 }
 

@@ -9,12 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "level/level_file.h"
-#include "platform/fake/fake_platform.h"
+#include "headless_level.h"
+#include "level/skill_panel.h"
 #include "services/game_clock.h"
-#include "shell/level_play.h"
-#include "shell/level_setup.h"
-#include "shell/main_loop.h"
 #include "ui/in_game_commands.h"
 
 bool startLevel(const std::string& gameFolder, int map, int skill, std::string* error) {
@@ -24,24 +21,8 @@ bool startLevel(const std::string& gameFolder, int map, int skill, std::string* 
         *error = "cannot enter the game folder " + gameFolder;
         return false;
     }
-    // Every service call goes to the fake backend, and the game folder's log
-    // stays as the last real game left it.
-    fakeReset();
-    fake.recordCalls = false;
-    std::srand(1);
-    game.mapNumber = map;
-    game.skillLevel = skill;
-    HeadlessStart started = beginHeadlessLevel();
-    if (started == HeadlessStart::ready) return true;
-    char name[64];
-    if (started == HeadlessStart::noLevelFile) {
-        levelFileName(map, name, sizeof name);
-        *error = std::string("cannot open the level file ") + name;
-    } else {
-        mapPictureName(map, name, sizeof name);
-        *error = std::string("cannot read the map picture ") + name;
-    }
-    return false;
+    // The game folder's log stays as the last real game left it.
+    return startHeadlessLevel(map, skill, 1, error);
 }
 
 PlayMoment keepMoment(double now) {
@@ -62,13 +43,6 @@ void restoreMoment(const PlayMoment& m) {
     programState = m.program;
     levelState = m.level;
     useVirtualClock(m.now);
-}
-
-void playPass(double now) {
-    useVirtualClock(now);
-    // The drawing's one write, as it would happen if the window were shown.
-    expireMarkers();
-    mainLoopPass();
 }
 
 namespace {
@@ -123,10 +97,6 @@ bool OutcomeWatch::decided(double now, Outcome* outcome) {
     return false;
 }
 
-namespace {
-bool inBox(const Wibbo& w, int x, int y) { return x > w.x - 6 && x < w.x + 6 && y > w.y - 12 && y < w.y + 1; }
-}  // namespace
-
 bool clickPointFor(int32_t index, int* x, int* y) {
     const Wibbo& target = game.wibbos[index];
     for (int dy = -5; dy <= 5; ++dy)
@@ -136,7 +106,7 @@ bool clickPointFor(int32_t index, int* x, int* y) {
                 if (px < 0 || py < 0) continue;
                 bool taken = false;
                 for (int32_t i = 0; i < index && !taken; ++i)
-                    taken = game.wibbos[i].active && inBox(game.wibbos[i], px, py);
+                    taken = game.wibbos[i].active && clickHitsWibbo(game.wibbos[i], px, py);
                 if (!taken) {
                     *x = px;
                     *y = py;
@@ -146,19 +116,12 @@ bool clickPointFor(int32_t index, int* x, int* y) {
     return false;
 }
 
-void clickAt(int x, int y) {
-    levelState.clickX = x;
-    levelState.clickY = y;
-    handleLeftClick();
-}
-
-void clickPanel(int skill) { clickAt(201 + 50 * (skill - 1) + 20, panelClickY); }
+void clickPanel(int skill) { leftClickAt(panelClickX(skill - 1), panelClickY); }
 
 int32_t wibboUnderClick(int x, int y) {
     for (int32_t i = 0; i < game.wibboTotal; ++i)
-        if (game.wibbos[i].active && inBox(game.wibbos[i], x, y)) return i;
+        if (game.wibbos[i].active && clickHitsWibbo(game.wibbos[i], x, y)) return i;
     return -1;
 }
 
-// The panel's last area, 42 columns wide from x = 551, rows 7 to 72.
-bool isNukeClick(int x, int y) { return y >= 7 && y <= 72 && x >= 551 && x < 551 + 42; }
+bool isNukeClick(int x, int y) { return panelAreaAt(x, y) == nukeArea; }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "headless_level.h"
 #include "level/game_state.h"
 
 // Everything the outcome of a level depends on, at a pass boundary: the
@@ -29,10 +30,6 @@ bool startLevel(const std::string& gameFolder, int map, int skill, std::string* 
 PlayMoment keepMoment(double now);
 void restoreMoment(const PlayMoment& moment);
 
-// One frame pass at now: marker clearing, the update pass, the duties and
-// the end test.
-void playPass(double now);
-
 // True once the outcome is sure: the quota is in (rescues are never undone,
 // and every level ends), too few are left to make it, the level has ended,
 // or the field has fallen into a loop that repeats for good.
@@ -50,7 +47,7 @@ Outcome playToOutcome(double from, double frameMs, BeforePass beforePass) {
     Outcome outcome = Outcome::lost;
     for (double now = from;; now += frameMs) {
         beforePass(now);
-        playPass(now);
+        playFramePass(now);
         if (watch.decided(now, &outcome)) return outcome;
     }
 }
@@ -60,10 +57,7 @@ Outcome playToOutcome(double from, double frameMs, BeforePass beforePass) {
 bool clickPointFor(int32_t index, int* x, int* y);
 // The panel click that selects a skill (1..7).
 void clickPanel(int skill);
-void clickAt(int x, int y);
 
-// Where a plan clicks the nuke: the middle of the panel's last area.
-constexpr int nukeClickX = 571, panelClickY = 40;
 // The Wibbo a click at (x, y) hits, by the game's rule (the first active one
 // in the list whose hit box holds it); -1 when it hits none.
 int32_t wibboUnderClick(int x, int y);

@@ -14,18 +14,23 @@
 // a replay (a click with too narrow a window); 2: bad arguments or a level
 // or replay that cannot be read.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "branch_workers.h"
 #include "click_windows.h"
+#include "headless_level.h"
 #include "level/game_state.h"
+#include "level/skill_panel.h"
 #include "level_branch.h"
 #include "replay_script.h"
+#include "runner_options.h"
+#include "ui/in_game_commands.h"
 
 namespace {
 constexpr double frameMs = 10;
@@ -39,20 +44,32 @@ struct Options {
     std::string windows;    // the plan whose windows to check
 };
 
+// Every number is read as strictly as the runner reads its own: digits only
+// (the step a plain decimal), and no flag twice.
 bool parse(int argc, char** argv, Options* o) {
+    std::set<std::string> seen;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        const char* value = argv[i + 1];
-        if (flag == "--map") o->map = std::atoi(value);
-        else if (flag == "--skill") o->skill = std::atoi(value);
-        else if (flag == "--data") o->data = value;
-        else if (flag == "--step-ms") o->stepMs = std::atof(value);
-        else if (flag == "--jobs") o->jobs = std::atoi(value);
-        else if (flag == "--windows") o->windows = value;
-        else return false;
+        std::string value = argv[i + 1];
+        if (!seen.insert(flag).second) return false;
+        uint64_t number = 0;
+        if (flag == "--map" || flag == "--skill" || flag == "--jobs") {
+            if (!parseUnsigned(value, INT32_MAX, &number)) return false;
+            int whole = static_cast<int>(number);
+            if (flag == "--map") o->map = whole;
+            else if (flag == "--skill") o->skill = whole;
+            else o->jobs = whole;
+        } else if (flag == "--step-ms") {
+            if (!parsePlainDecimal(value, &o->stepMs)) return false;
+        } else if (flag == "--data") {
+            o->data = value;
+        } else if (flag == "--windows") {
+            o->windows = value;
+        } else {
+            return false;
+        }
     }
-    return argc % 2 == 1 && o->map > 0 && (o->skill == 1 || o->skill == 2) && o->stepMs >= frameMs &&
-           o->jobs >= 0;
+    return argc % 2 == 1 && o->map > 0 && (o->skill == 1 || o->skill == 2) && o->stepMs >= frameMs;
 }
 
 int failures = 0;
@@ -60,8 +77,8 @@ long branches = 0;
 
 void reportWin(const char* what, double ms, int skill, int x, int y) {
     ++failures;
-    std::printf("TRIVIAL WIN (%s): %s\n  %.0f click %d 40\n  %.0f click %d %d\n", what, skillNames[skill], ms,
-                201 + 50 * (skill - 1) + 20, ms, x, y);
+    std::printf("TRIVIAL WIN (%s): %s\n  %.0f click %d %d\n  %.0f click %d %d\n", what, skillNames[skill], ms,
+                panelClickX(skill - 1), panelClickY, ms, x, y);
 }
 
 // Doing nothing: plays to the end, keeping a moment at every step for the
@@ -82,7 +99,7 @@ Outcome playAlone(double stepMs, std::vector<PlayMoment>* moments, std::vector<s
                 std::abs(path->back().second - spot.second) >= 3)
                 path->push_back(spot);
         }
-        playPass(now);
+        playFramePass(now);
         if (watch.decided(now, &outcome)) return outcome;
     }
 }
@@ -93,18 +110,6 @@ std::vector<int> offeredSkills() {
     for (int k = 1; k <= skillCount; ++k)
         if (game.skillStock[k - 1] > 0) skills.push_back(k);
     return skills;
-}
-
-// Whether the assignment would change the Wibbo: the same rules as the
-// command, so a refused click is not played out as a branch of its own.
-bool takes(const Wibbo& w, int skill) {
-    switch (skill) {
-        case 1: return w.job == jobWalker && w.fallDistance <= 3 && !w.floating;
-        case 2: case 3: case 5: return w.job == jobWalker;
-        case 4: return !w.bombArmed;
-        case 6: return !w.hasUmbrella;
-        default: return !w.canClimb;
-    }
 }
 
 // One skill to one Wibbo at one moment of the play alone.
@@ -122,7 +127,7 @@ void sweepSingleSkills(const std::vector<PlayMoment>& moments, const std::vector
             for (int32_t i = 0; i < game.wibboTotal; ++i) {
                 const Wibbo& w = game.wibbos[i];
                 int x, y;
-                if (!w.active || !takes(w, skill) || !clickPointFor(i, &x, &y)) continue;
+                if (!w.active || !canTakeSkill(w, skill) || !clickPointFor(i, &x, &y)) continue;
                 todo.push_back(SkillBranch{m, skill, x, y});
             }
         }
@@ -131,7 +136,7 @@ void sweepSingleSkills(const std::vector<PlayMoment>& moments, const std::vector
         const SkillBranch& branch = todo[static_cast<std::size_t>(b)];
         restoreMoment(moments[branch.moment]);
         clickPanel(branch.skill);
-        clickAt(branch.x, branch.y);
+        leftClickAt(branch.x, branch.y);
         return playToOutcome(moments[branch.moment].now, frameMs, [](double) {}) == Outcome::won ? 1 : 0;
     });
     branches += static_cast<long>(todo.size());
@@ -149,7 +154,7 @@ void sweepSpots(const PlayMoment& start, const std::vector<std::pair<int, int>>&
         restoreMoment(start);
         clickPanel(skill);
         return playToOutcome(start.now, frameMs, [x = x, y = y, skill](double) {
-                   if (game.skillStock[skill - 1] > 0) clickAt(x, y);
+                   if (game.skillStock[skill - 1] > 0) leftClickAt(x, y);
                }) == Outcome::won
                    ? 1
                    : 0;

@@ -368,16 +368,21 @@ var wibbosPage = (function () {
   // The big files of the game folder (the map pictures, the music) are not
   // in the package the page loads first: each is fetched from the site when
   // the game first opens it.
+  // A network that fails once is given a second try; a file the site does
+  // not have is missing at once.
   page.fetchFile = async function (path, target) {
-    try {
-      const response = await fetch('files/' + path.split('/').map(encodeURIComponent).join('/'));
-      if (!response.ok) return false;
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      FS.writeFile(target, bytes);
-      return true;
-    } catch (e) {
-      return false;
+    const url = 'files/' + path.split('/').map(encodeURIComponent).join('/');
+    for (let attempt = 0; attempt < 2; ++attempt) {
+      try {
+        const response = await fetch(url);
+        if (!response.ok) return false;
+        FS.writeFile(target, new Uint8Array(await response.arrayBuffer()));
+        return true;
+      } catch (e) {
+        await new Promise((resolve) => setTimeout(resolve, 500));
+      }
     }
+    return false;
   };
 
   return page;

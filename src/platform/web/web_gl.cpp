@@ -54,12 +54,24 @@ attribute float unit;
 attribute vec4 colour;
 uniform mat4 projection;
 uniform float pointSize;
+uniform bool points;
+uniform vec2 viewportSize;
 varying vec2 fragmentTexCoord;
 varying float fragmentUnit;
 varying vec4 fragmentColour;
 void main() {
     gl_Position = projection * vec4(position, 1.0);
     gl_PointSize = pointSize;
+    if (points) {
+        // GL 1.1 puts a point of odd size on the centre of the pixel it
+        // falls in, its window position first snapped to the rasteriser's
+        // grid of 1/256 pixel, so a point on a pixel's edge (the game's
+        // particles start on whole pixels) lights the pixel a desktop GL
+        // lights, whatever the rounding of the matrices.
+        vec2 window = (gl_Position.xy / gl_Position.w * 0.5 + 0.5) * viewportSize;
+        window = floor(floor(window * 256.0 + 0.5) / 256.0) + 0.5;
+        gl_Position.xy = (window / viewportSize * 2.0 - 1.0) * gl_Position.w;
+    }
     fragmentTexCoord = texCoord;
     fragmentUnit = unit;
     fragmentColour = colour;
@@ -86,7 +98,10 @@ struct Layer {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     bool resourcesMade = false;
     GLuint program = 0, vertexBuffer = 0, indexBuffer = 0;
-    GLint projectionUniform = -1, pointSizeUniform = -1;
+    GLint projectionUniform = -1, pointSizeUniform = -1, pointsUniform = -1, viewportUniform = -1;
+    int pointsSent = -1;
+    bool viewportSent = false;
+    float viewport[2] = {1.0f, 1.0f};
     int units = 1;                   // texture units a batch may use
     GLuint unitBound[mostUnits];     // what WebGL has bound on each unit
     int activeUnit = 0;
@@ -112,8 +127,9 @@ struct Layer {
     bool oneDepth = false, depthSeen = false;
     float depth = 0.0f;
 
-    // Between glBegin and glEnd.
-    GLenum begun = 0;  // 0 outside
+    // Between glBegin and glEnd (GL_POINTS is 0, so a flag of its own).
+    bool inside = false;
+    GLenum begun = GL_QUADS;
     int quadCorner = 0;
     Vertex quad[4];
 
@@ -191,6 +207,8 @@ bool makeResources() {
     emscripten_glUseProgram(layer.program);
     layer.projectionUniform = emscripten_glGetUniformLocation(layer.program, "projection");
     layer.pointSizeUniform = emscripten_glGetUniformLocation(layer.program, "pointSize");
+    layer.pointsUniform = emscripten_glGetUniformLocation(layer.program, "points");
+    layer.viewportUniform = emscripten_glGetUniformLocation(layer.program, "viewportSize");
     GLint samplers[mostUnits];
     for (int unit = 0; unit < mostUnits; ++unit) samplers[unit] = unit;
     emscripten_glUniform1iv(emscripten_glGetUniformLocation(layer.program, "pictures"), layer.units, samplers);
@@ -250,13 +268,15 @@ void resetState() {
     layer.clearDepth = 1.0f;
     layer.pointSize = 1.0f;
     layer.pointSizeSent = -1.0f;
+    layer.pointsSent = -1;
+    layer.viewportSent = false;
     std::memset(layer.colour, 255, sizeof layer.colour);
     layer.texCoord[0] = layer.texCoord[1] = 0.0f;
     layer.unpackAlignment = 4;
     layer.textures.clear();
     layer.oneDepth = true;
     layer.depthSeen = false;
-    layer.begun = 0;
+    layer.inside = false;
     layer.quadCorner = 0;
     layer.batchCount = 0;
     layer.batchUnitCount = 0;
@@ -432,9 +452,18 @@ void webGlFlush() {
             emscripten_glDisable(GL_DEPTH_TEST);
         layer.depthTestSent = layer.depthTest;
     }
-    if (layer.batchMode == GL_POINTS && layer.pointSize != layer.pointSizeSent) {
+    int points = layer.batchMode == GL_POINTS ? 1 : 0;
+    if (points != layer.pointsSent) {
+        emscripten_glUniform1i(layer.pointsUniform, points);
+        layer.pointsSent = points;
+    }
+    if (points && layer.pointSize != layer.pointSizeSent) {
         emscripten_glUniform1f(layer.pointSizeUniform, layer.pointSize);
         layer.pointSizeSent = layer.pointSize;
+    }
+    if (points && !layer.viewportSent) {
+        emscripten_glUniform2f(layer.viewportUniform, layer.viewport[0], layer.viewport[1]);
+        layer.viewportSent = true;
     }
     for (int unit = 0; unit < layer.batchUnitCount; ++unit) bindOnUnit(unit, layer.batchUnits[unit]);
     emscripten_glBufferSubData(webglArrayBuffer, 0, static_cast<long>(layer.batchCount * sizeof(Vertex)),
@@ -453,12 +482,13 @@ void layerBegin(GLenum mode) {
     if (layer.batchMode != mode) beforeChange();
     layer.batchMode = mode;
     layer.begun = mode;
+    layer.inside = true;
     layer.quadCorner = 0;
 }
 
 // An unfinished quad is dropped, as GL drops it.
 void layerEnd() {
-    layer.begun = 0;
+    layer.inside = false;
     layer.quadCorner = 0;
 }
 
@@ -475,7 +505,7 @@ void layerColour(float red, float green, float blue, float alpha) {
 }
 
 void layerVertex(float x, float y) {
-    if (!layer.begun) return;
+    if (!layer.inside) return;
     const float* m = layer.modelview;
     Vertex vertex;
     vertex.x = m[0] * x + m[4] * y + m[12];
@@ -627,6 +657,9 @@ void glClear(GLbitfield mask) {
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     beforeChange();
     emscripten_glViewport(x, y, width, height);
+    layer.viewport[0] = width > 0 ? static_cast<float>(width) : 1.0f;
+    layer.viewport[1] = height > 0 ? static_cast<float>(height) : 1.0f;
+    layer.viewportSent = false;
 }
 
 void glGenTextures(GLsizei count, GLuint* textures) {

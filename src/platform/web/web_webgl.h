@@ -46,6 +46,7 @@ void emscripten_glTexImage2D(GLenum target, GLint level, GLint internalFormat, G
 void emscripten_glTexParameteri(GLenum target, GLenum name, GLint value);
 void emscripten_glUniform1f(GLint location, GLfloat value);
 void emscripten_glUniform1i(GLint location, GLint value);
+void emscripten_glUniform2f(GLint location, GLfloat x, GLfloat y);
 void emscripten_glUniform1iv(GLint location, GLsizei count, const GLint* values);
 void emscripten_glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* value);
 void emscripten_glUseProgram(GLuint program);

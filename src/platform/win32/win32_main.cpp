@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "shell/program.h"
+#include "platform/platform.h"
 
 namespace {
 // Every game file is named relative to the game folder, the program's own. A

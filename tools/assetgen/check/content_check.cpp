@@ -390,6 +390,8 @@ void checkMaps(const std::string& game) {
     }
 }
 
+// The build's folder a and a fresh run's b hold the same files, byte for
+// byte: the content depends on nothing but the generator's sources.
 void checkSame(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
     int files = 0;
@@ -398,26 +400,35 @@ void checkSame(const std::string& a, const std::string& b) {
         ++files;
         std::string relative = fs::relative(entry.path(), a).string();
         if (readAll(entry.path().string()) != readAll(b + "/" + relative))
-            fail(relative + ": differs between two runs of the generator");
+            fail(relative + ": differs between the build's content and a fresh run of the generator");
     }
     if (files == 0) fail(a + ": empty");
+    for (const auto& entry : fs::recursive_directory_iterator(b)) {
+        if (!entry.is_regular_file()) continue;
+        std::string relative = fs::relative(entry.path(), b).string();
+        if (!fs::is_regular_file(a + "/" + relative))
+            fail(relative + ": made by a fresh run of the generator but missing from the build's content");
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: assetgen_check GAME_DIR [SECOND_GAME_DIR]\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: assetgen_check GAME_DIR PICTURES_DIR [FRESH_GAME_DIR FRESH_PICTURES_DIR]\n");
         return 2;
     }
     std::string game = argv[1];
     checkTextures(game);
     checkFont(game);
     checkMusic(game, checkSounds(game));
-    checkPictures(game + "/resources");
+    checkPictures(argv[2]);
     checkHelp(game);
     checkMaps(game);
-    if (argc > 2) checkSame(game, argv[2]);
+    if (argc == 5) {
+        checkSame(game, argv[3]);
+        checkSame(argv[2], argv[4]);
+    }
     if (failures == 0) std::printf("content of %s is complete\n", game.c_str());
     return failures == 0 ? 0 : 1;
 }

@@ -223,7 +223,7 @@ TEST_F(SdlWindowBackend, ARealKeyIsReadByItsKeyNumber) {
         drainMessages(10);
         seen = platKeyboardPoll(state) == PlatKeyResult::ok && state[keyF1] == 0x80;
     }
-    std::system("xdotool keyup F1");
+    EXPECT_EQ(std::system("xdotool keyup F1"), 0);
     EXPECT_TRUE(seen);
     EXPECT_EQ(state[keyEscape], 0);
     EXPECT_EQ(state[keyI], 0);
