@@ -255,7 +255,10 @@ TEST_F(StartDialogTest, SettingsThatCanNeitherBeOpenedNorCreated) {
                                                  "(on Windows: extract the whole zip into a folder of your own)\n"
                                                  "and start it from there.");
         EXPECT_EQ(fake.messageBoxes[0].ownerDialog, 101);
-        // The next game's dialog does not say it again.
+        // The next game's dialog does not say it again, and what stood
+        // under the name is still there.
+        auto kind = std::filesystem::symlink_status("Data/wibbos.ini").type();
+        EXPECT_NE(kind, std::filesystem::file_type::regular);
         run({fakeEscape()});
         EXPECT_EQ(fake.messageBoxes.size(), 1u);
     }

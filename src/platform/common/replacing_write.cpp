@@ -52,14 +52,14 @@ bool writeAll(int fd, const void* bytes, size_t size) {
     return true;
 }
 
-// The file a link stands for, where a linked file is to be written; the
-// path itself otherwise.
-std::filesystem::path writtenAt(const std::string& resolved) {
+// Where the file is to be written: where a link points, else the path
+// itself. False for a link that leads nowhere (a loop), which is left alone.
+bool writtenAt(const std::string& resolved, std::filesystem::path* target) {
     std::error_code failed;
-    std::filesystem::path path(resolved);
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, failed))) return path;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path, failed);
-    return failed ? path : target;
+    *target = resolved;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(*target, failed))) return true;
+    *target = std::filesystem::weakly_canonical(*target, failed);
+    return !failed;
 }
 
 // Made fresh and only by us: the name is new (O_EXCL), and a link found under
@@ -117,7 +117,8 @@ FILE* openRegularFile(const char* resolved, const char* mode) {
 bool writeFileReplacingCaseBlind(const char* path, const void* bytes, size_t size) {
     std::string resolved;
     if (!path || !resolveCaseBlind(path, true, &resolved)) return false;
-    std::filesystem::path target = writtenAt(resolved);
+    std::filesystem::path target;
+    if (!writtenAt(resolved, &target)) return false;
     struct stat old;
     bool existed = ::stat(target.string().c_str(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode)) return false;
