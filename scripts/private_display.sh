@@ -8,7 +8,8 @@ wibbos_start_display() {
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     wibbos_xvfb_pid=$!
     for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      # Ours, not a display another program started there meanwhile.
+      if xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$wibbos_xvfb_pid" 2>/dev/null; then
         export DISPLAY=":$n"
         return 0
       fi

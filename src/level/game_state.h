@@ -90,7 +90,8 @@ struct GameState {
     // the start dialog's Start (musicEnabled also startMusic, when there is
     // no track to play). fullscreen: the start dialog's Start, createGameWindow
     // (the mode it made) and the F1 switch. windowActive: the window's
-    // activate message; a headless level starts it as minimised.
+    // activate message, and the headless level start (shown: the null render
+    // draws its frames).
     int32_t mapNumber = 1;
     uint8_t windowActive = 1;
     uint8_t fullscreen = 1;

@@ -1,11 +1,13 @@
 # lib.sh -- what every end-to-end test of wibbos.exe under Wine shares: a
 # private copy of the Windows game folder as working directory, the program
 # started in it through Wine, and the player's hands and eyes (xdotool,
-# xwininfo, ImageMagick) on $DISPLAY. Sourced by each test; needs
+# xwininfo, ImageMagick) on the end-to-end tests' display (WIBBOS_E2E_DISPLAY,
+# which ./test keeps for them, else $DISPLAY). Sourced by each test; needs
 # WIBBOS_WIN_GAME_DIR, and uses the Wine prefix in WINEPREFIX when one is
 # running (./test starts one), else makes its own for the test.
 set -euo pipefail
 
+[ -z "${WIBBOS_E2E_DISPLAY:-}" ] || export DISPLAY=$WIBBOS_E2E_DISPLAY
 : "${DISPLAY:?the end-to-end tests need an X display (./test starts a private one)}"
 : "${WIBBOS_WIN_GAME_DIR:?}"
 e2e_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

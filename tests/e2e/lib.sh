@@ -1,11 +1,12 @@
 # lib.sh -- what every end-to-end test shares: a private copy of the game
 # folder as working directory, the real program started in it, and the
-# player's hands and eyes (xdotool, xwininfo, ImageMagick) on $DISPLAY.
-# Sourced by each test; needs WIBBOS_GAME_DIR and WIBBOS_E2E_CLOSE.
+# player's hands and eyes (xdotool, xwininfo, ImageMagick) on an X display
+# of the end-to-end tests' own. Sourced by each test; needs WIBBOS_GAME_DIR
+# and WIBBOS_E2E_CLOSE.
 set -euo pipefail
 
-: "${DISPLAY:?the end-to-end tests need an X display (./test starts a private one)}"
 : "${WIBBOS_GAME_DIR:?}"
+e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 : "${WIBBOS_E2E_CLOSE:?}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
@@ -27,8 +28,19 @@ export PATH="$work/.bin:$PATH"
 e2e_cleanup() {
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null || true; fi
   rm -rf "$work"
+  [ -z "${wibbos_xvfb_pid:-}" ] || wibbos_stop_display
 }
 trap e2e_cleanup EXIT
+
+# The display ./test keeps for these tests, one at a time; run alone, a test
+# makes a private one. Never the other tests' display, whose windows would
+# take the focus.
+if [ -n "${WIBBOS_E2E_DISPLAY:-}" ]; then
+  export DISPLAY=$WIBBOS_E2E_DISPLAY
+else
+  source "$e2e_lib_dir/../../scripts/private_display.sh"
+  wibbos_start_display || exit 1
+fi
 
 # Stops the test, keeping the screen as it was for whoever reads the failure.
 fail() {
@@ -46,7 +58,7 @@ start_game() {
 
 # Every dialog and message box of the program is drawn on the classic face.
 e2e_face_colour=d4d0c8
-source "$(dirname "${BASH_SOURCE[0]}")/player.sh"
+source "$e2e_lib_dir/player.sh"
 
 # Gives the level up with Escape, closes its report with Enter and prints the
 # start dialog that follows.

@@ -141,9 +141,20 @@ geometry() {
 # 100 ms as a hand holds it: the game reads the keyboard once per frame, so a
 # shorter tap can fall between two reads on a loaded machine.
 hold_key() {
-  xdotool keydown "$1"
+  press keydown "$1"
   sleep 0.1
-  xdotool keyup "$1"
+  press keyup "$1"
+}
+
+# A key going down or up (xdotool); a display too busy to take the
+# connection at once gets two more tries before the test fails.
+press() {
+  local try
+  for try in 1 2 3; do
+    xdotool "$@" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  fail "xdotool $* could not reach the display $DISPLAY"
 }
 
 # Presses each key in turn, as a player types them: each is let go for as

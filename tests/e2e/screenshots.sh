@@ -9,17 +9,13 @@ build=${1:-build}
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 [ -x "$build/game/wibbos" ] || { echo "no $build/game/wibbos: build first (./play or ./test)" >&2; exit 1; }
 
-if [ -z "${DISPLAY:-}" ]; then
-  source "$root/scripts/private_display.sh"
-  wibbos_start_display
-  trap wibbos_stop_display EXIT
-fi
+[ -z "${DISPLAY:-}" ] || export WIBBOS_E2E_DISPLAY=${WIBBOS_E2E_DISPLAY:-$DISPLAY}
 export WIBBOS_GAME_DIR="$build/game" WIBBOS_E2E_CLOSE=true
 docs="$root/docs"
 mkdir -p "$docs"
-# lib.sh moves into a copy of the game folder and removes it on exit.
+# lib.sh makes a display of its own where none is given, moves into a copy
+# of the game folder, and removes both on exit.
 source "$root/tests/e2e/lib.sh"
-trap 'e2e_cleanup; [ -n "${wibbos_xvfb_pid:-}" ] && wibbos_stop_display' EXIT
 
 window_shot() {
   geometry "$1"

@@ -201,7 +201,7 @@ TEST_F(Runner, MaxMsStopsBeforeTheFirstPassAboveIt) {
     }
 }
 
-// A key event reaches keyboardState at the poll that ends the next frame
+// A key event reaches the keyboard state at the poll that ends the next frame
 // pass, and is seen by the pass after it.
 TEST_F(Runner, EscapeIsSeenOnePassAfterThePollThatFoundIt) {
     struct Case {

@@ -7,7 +7,6 @@
 import base64
 import functools
 import http.server
-import os
 import shutil
 import subprocess
 import tempfile

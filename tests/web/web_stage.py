@@ -16,7 +16,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Failure, Keys, Site, rgb_pixels, units_x, units_y  # noqa: E402
+from browser import ActionChains, Browser, Failure, Keys, Site, rgb_pixels  # noqa: E402
 
 # The start dialog's controls (dialog units) and their template indexes.
 START = (76, 200, 60, 20)
@@ -25,7 +25,8 @@ HELP = (157, 224, 50, 14)
 FULLSCREEN = (20, 170, 48, 10)
 MUSIC = (140, 170, 35, 10)
 EXPERT = (125, 93, 36, 10)
-START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11}
+START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11,
+               "Trainee": 12}
 PLACEHOLDER = "Choose Map To Play..."
 
 # A game's log from Start to the next start dialog, as every build writes it.
@@ -98,14 +99,19 @@ class Stage:
 
     def exit_program(self, dialog):
         self.b.click_control(dialog, *EXIT)
-        self.b.wait_no_dialog("Wibbos ")
-        # The program has ended: no dialog comes back.
-        time.sleep(0.5)
-        expect(not self.b.dialogs(), "a dialog opened after Exit")
+        self.wait_ended()
+
+    def wait_ended(self):
+        """The program has ended, and the page says so; no dialog is left."""
+        self.b.wait_for("the page to say the game has ended",
+                        lambda: self.b.js("const e = document.getElementById('wibbos-ended'); return e && !e.hidden;"))
+        expect(not self.b.dialogs(), "a dialog is left after the end")
 
     def give_up(self):
         self.b.hold_key(Keys.ESCAPE, 0.1)
-        report = self.b.wait_dialog("Wibbos - Report", 15)
+        self.b.wait_dialog("Wibbos - Report", 15)
+        expect(not self.b.js("return !!document.querySelector('.wd-layer:not([hidden]) .wd-close');"),
+               "the report has a close box")
         self.b.key(Keys.RETURN)
         return self.start_dialog()
 
@@ -169,7 +175,11 @@ class Stage:
                "Help opened %s (%r)" % (url, title))
         d = b.dialog("Wibbos ")
         expect(d is not None, "the start dialog went away with Help")
-        self.exit_program(d)
+        # The close box is Exit.
+        close = b.js("const r = document.querySelector('.wd-layer:not([hidden]) .wd-close').getBoundingClientRect();"
+                     "return [r.left + r.width / 2, r.top + r.height / 2];")
+        b.click_at(*close)
+        self.wait_ended()
 
     # A whole game: the start dialog, a level won by a shipped solution's
     # clicks at their times, its report, Exit. The log and the settings are
@@ -177,7 +187,20 @@ class Stage:
     # Music is off: the page fetches and decodes a track while the level's
     # first second runs, and a Wibbo whose first step comes that late walks
     # its steps from then on (the pace rule), no longer the plan's.
+    # A plan holds only while the game gets its frames: a frame that comes
+    # 200 ms late or more makes the walkers miss a step (the pace rule), and
+    # a loaded machine can hold the browser back that long. A level lost
+    # after such a stall is played once more; a level lost without one fails.
     def test_whole_game(self):
+        for attempt in (1, 2):
+            won, stalls = self.play_solution()
+            if won or not stalls:
+                break
+            print("  the browser stalled %d times (the longest %.0f ms) and the plan lost; playing it again" %
+                  (len(stalls), max(stalls)))
+        expect(won, "the report shows YOU LOSE")
+
+    def play_solution(self):
         b = self.b
         replay, level, skill, line, end_ms = self.args.solution
         b.fresh_start()
@@ -189,12 +212,21 @@ class Stage:
         b.click_entry(d, level)
         d = b.dialog("Wibbos ")
         expect(d["selected"] == level, "map %d is not chosen" % level)
-        # The level's clock starts when its level file has been read.
+        # The level's clock starts when its level file has been read; from
+        # then on the page notes every gap between two frames of 200 ms or more.
         b.js("""window.wibbosLevelOpened = null;
+                window.wibbosStalls = [];
                 const open = FS.open;
                 FS.open = function (path, ...rest) {
-                  if (window.wibbosLevelOpened === null && /maps\\/map\\d+\\.lev$/i.test(String(path)))
+                  if (window.wibbosLevelOpened === null && /maps\\/map\\d+\\.lev$/i.test(String(path))) {
                     window.wibbosLevelOpened = performance.now();
+                    let last = performance.now();
+                    (function frame(now) {
+                      if (now - last >= 200) window.wibbosStalls.push(now - last);
+                      last = now;
+                      requestAnimationFrame(frame);
+                    })(last);
+                  }
                   return open.call(this, path, ...rest);
                 };""")
         b.key(Keys.RETURN)
@@ -227,19 +259,20 @@ class Stage:
             elif event[0] == "rclick":
                 b.right_click_at(left + 320, top + 240)
             elif event[0] == "key" and event[1] == "escape":
-                from selenium.webdriver.common.action_chains import ActionChains
                 chain = ActionChains(b.driver)
                 (chain.key_down if event[2] == "down" else chain.key_up)(Keys.ESCAPE).perform()
             arrived = (sent + time.monotonic()) / 2
             late.append((arrived - level_start) * 1000 - at)
         report = b.wait_dialog("Wibbos - Report", end_ms / 1000.0 + 30)
+        stalls = b.js("return window.wibbosStalls;")
         alt = b.js("return document.querySelector('.wd-picture[role=img]').getAttribute('aria-label');")
         numbers = [int(n) for n in report["numbers"]]
         want = dict(kv.split("=") for kv in line.split()[2:])
         print("  map %d %s: %s; the browser's report: rescued %d of %d, quota %d, %d of %d s left; clicks came "
-              "%.0f..%.0f ms after their times" % (level, "Expert" if skill == 2 else "Trainee", line, *numbers,
-                                                    min(late), max(late)))
-        expect(alt == "YOU WIN", "the report shows %s" % alt)
+              "%.0f..%.0f ms after their times; %d frames of 200 ms or more" %
+              (level, "Expert" if skill == 2 else "Trainee", line, *numbers, min(late), max(late), len(stalls)))
+        if alt != "YOU WIN":
+            return False, stalls
         expect(numbers[1] == int(want["total"]) and numbers[2] == int(want["quota"]) and numbers[0] >= numbers[2],
                "the report's numbers %s do not match the runner's %s" % (numbers, line))
         b.key(Keys.RETURN)
@@ -252,6 +285,7 @@ class Stage:
         expect(b.read_file("Data/wibbos.ini") == native_settings, "the settings %r differ from the native %r" %
                (b.read_file("Data/wibbos.ini"), native_settings))
         compare_level_shots(shots, [os.path.join(self.ref, "level-%d.png" % i) for i in (1, 2)])
+        return True, stalls
 
     # A texture missing from the game folder: the level's set-up stops with
     # "Initialization Failed." in an exclamation box, and the program ends.
@@ -266,15 +300,14 @@ class Stage:
         expect(box["role"] == "alertdialog" and box["labels"] == ["Initialization Failed."], "the box: %s" % box)
         expect(b.js("return !!document.querySelector('.wd-icon-exclamation');"), "no exclamation icon")
         b.key(Keys.RETURN)
-        b.wait_no_dialog("ERROR")
-        time.sleep(0.5)
-        expect(not b.dialogs(), "a dialog opened after the failure")
+        self.wait_ended()
         expect(b.read_file("Data/log.txt") == b"Start Wibbo:\r\n" + b"Texture Loaded successfully\r\n" * 3,
                "the log after the failure: %r" % b.read_file("Data/log.txt"))
 
-    # F1 during play: the browser's fullscreen, or the fullscreen question
-    # where the browser refuses; either way the window is made again and the
-    # level goes on.
+    # F1 during play: the browser's fullscreen, F1 again back to the window;
+    # where the browser refuses fullscreen, the question of a display that
+    # refuses the mode (Yes and No, no Escape), and Yes plays on in a window.
+    # Each switch makes the window again and the level goes on.
     def test_f1(self):
         b = self.b
         b.fresh_start()
@@ -283,21 +316,33 @@ class Stage:
         b.click_entry(d, 1)
         b.key(Keys.RETURN)
         self.wait_playing()
-        time.sleep(0.5)
+        in_fullscreen = "return document.fullscreenElement !== null;"
+        for want in (True, False):
+            time.sleep(0.3)
+            b.hold_key(Keys.F1, 0.1)
+            b.wait_for("fullscreen %s" % ("on" if want else "off"), lambda: b.js(in_fullscreen) == want, 10)
+            self.wait_playing()
+        b.js("Element.prototype.requestFullscreen = function () {"
+             " return Promise.reject(new TypeError('refused by the test')); };")
+        time.sleep(0.3)
         b.hold_key(Keys.F1, 0.1)
-        outcome = b.wait_for("fullscreen or the question", lambda: (
-            "fullscreen" if b.js("return document.fullscreenElement !== null;") else
-            "question" if b.dialog("Vexo GL") else None), 10)
-        if outcome == "question":
-            b.key(Keys.RETURN)
-            b.wait_no_dialog("Vexo GL")
+        box = b.wait_dialog("Vexo GL", 10)
+        expect(box["role"] == "alertdialog" and box["labels"] == [
+            "The Requested Fullscreen Mode Is Not Supported By\nYour Video Card. Use Windowed Mode Instead?"],
+            "the question: %s" % box)
+        expect(b.js("return !document.querySelector('.wd-layer:not([hidden]) .wd-close')"), "the question has a close box")
+        b.key(Keys.ESCAPE)
+        time.sleep(0.3)
+        expect(b.dialog("Vexo GL"), "Escape answered the question")
+        b.key(Keys.RETURN)  # Yes, the default
+        b.wait_no_dialog("Vexo GL")
         self.wait_playing()
-        print("  F1: %s" % outcome)
-        time.sleep(0.5)
+        expect(not b.js(in_fullscreen), "Yes left the game in fullscreen")
+        time.sleep(0.3)
         d = self.give_up()
         log = b.read_file("Data/log.txt")
-        expect(log.count(b"OpenGL Started successfully") == 2, "the window was not made a second time")
-        expect(log.count(b"Texture Loaded successfully") == 40, "the textures were not loaded again")
+        expect(log.count(b"OpenGL Started successfully") == 4, "the window was not made for each F1")
+        expect(log.count(b"Texture Loaded successfully") == 80, "the textures were not loaded for each F1")
         self.exit_program(d)
 
     # The dialogs' keys: Tab in template order and back, Space on a box,
@@ -311,12 +356,17 @@ class Stage:
         d = self.start_dialog()
         expect(d["focus"] == START_ORDER["Start"] and d["enter"] == ["Start"], "first focus: %s" % d)
         order = []
-        for _ in range(7):
+        while len(order) < 10 and (not order or order[-1] != START_ORDER["Start"]):
             b.key(Keys.TAB)
             order.append(b.dialog("Wibbos ")["focus"])
-        expected = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list", "Start")]
-        expect(order == expected, "Tab went %s, expected %s" % (order, expected))
-        b.shift_tab()
+        # The template's tab stops in its order, round to Start again. The
+        # skill pair's buttons have no tab stop of their own; where the dialog
+        # rules make a radio group one tab stop at its checked button, Tab
+        # reaches Trainee after the list.
+        stops = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list")]
+        expect(order in (stops + [START_ORDER["Start"]], stops + [START_ORDER["Trainee"], START_ORDER["Start"]]),
+               "Tab went %s" % order)
+        b.shift_tab(len(order) - len(stops))
         expect(b.dialog("Wibbos ")["focus"] == START_ORDER["map list"], "Shift+Tab did not go back to the list")
         check_accessible(b)
 
@@ -366,9 +416,7 @@ class Stage:
         b.key(Keys.TAB)                 # Exit
         expect(b.dialog("Wibbos ")["enter"] == ["Exit"], "a focused Exit is not the button Enter presses")
         b.key(Keys.SPACE)               # Space presses the focused button
-        b.wait_no_dialog("Wibbos ")
-        time.sleep(0.5)
-        expect(not b.dialogs(), "a dialog opened after Exit")
+        self.wait_ended()
 
 
 # What a screen reader finds in the start dialog: a modal dialog named by its

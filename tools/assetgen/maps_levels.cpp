@@ -272,14 +272,20 @@ void shapeOverAndIn(MapCanvas& c) {
     fillRect(c, matEarth, 401, 460, 614, 479);
 }
 
-// 20: a rock wall, then a fatal gap two stairs wide: tunnel, hold the crowd,
-// bridge the gap, then let the crowd go.
+// 20: a thin rock wall, then a fatal gap two stairs wide with a pillar 16
+// rows up in it, and the far floor 16 rows higher again: tunnel, hold the
+// crowd, bridge the gap from the near floor to the pillar and from the
+// pillar to the far floor, each stair from the last 26 columns before its
+// gap, then let the crowd go. Until the tunnel, the Wibbos walk to and fro
+// between the side wall and the rock wall.
 void shapeLongWayHome(MapCanvas& c) {
     sideWalls(c, 201);
     fillRect(c, matEarth, 25, 300, 320, 479);
-    fillRect(c, matRock, 150, 100, 175, 299);
-    fillRaggedTop(c, matRock, 321, 400, 462, 479, 4, 203);
-    fillRect(c, matEarth, 401, 258, 614, 479);
+    fillRect(c, matRock, 150, 100, 153, 299);
+    fillRaggedTop(c, matRock, 321, 350, 462, 479, 4, 203);
+    fillRect(c, matRock, 351, 284, 420, 479);
+    fillRaggedTop(c, matRock, 421, 450, 462, 479, 4, 204);
+    fillRect(c, matEarth, 451, 268, 614, 479);
 }
 
 const std::vector<LevelDesign> designs = [] {
@@ -355,8 +361,8 @@ const std::vector<LevelDesign> designs = [] {
     list.push_back(level("Over_And_In", backdropDay, 200, 100, 14, 10,
                          120, 362, 2, 340, 370, 380, 396, 120, 322,
                          {{3, 2}, {0, 0}, {0, 0}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeOverAndIn));
-    list.push_back(level("Long_Way_Home", backdropSunset, 240, 150, 16, 12,
-                         100, 262, 2, 540, 220, 580, 262, 100, 222,
+    list.push_back(level("Long_Way_Home", backdropSunset, 240, 115, 16, 12,
+                         100, 262, 2, 540, 228, 580, 270, 100, 222,
                          {{3, 2}, {2, 1}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}}, shapeLongWayHome));
     auto hall = [&](int number, int l, int t, int r, int b) {
         int* box = list[number - 1].interior;

@@ -62,14 +62,13 @@ var wibbosPage = (function () {
 
   // ---- messages for the game window ---------------------------------------------
   // Kinds as the program numbers them (PlatMessageKind).
-  const kind = { activate: 2, leftButton: 4, rightButton: 5, screenSaver: 6, other: 7 };
+  const kind = { close: 1, activate: 2, leftButton: 4, rightButton: 5, screenSaver: 6, other: 7 };
   const messages = [];
   const messageLimit = 64;  // a full queue drops the newest, as a system queue would
   function post(message) {
     if (messages.length < messageLimit) messages.push(message);
   }
   page.takeMessage = function () { return messages.shift() || null; };
-  page.clearMessages = function () { messages.length = 0; };
 
   page.screen = function () { return document.getElementById('wibbos-screen'); };
   page.canvas = function () { return document.getElementById('canvas'); };
@@ -119,14 +118,17 @@ var wibbosPage = (function () {
     PageUp: 0xC9, ArrowLeft: 0xCB, ArrowRight: 0xCD, End: 0xCF, ArrowDown: 0xD0, PageDown: 0xD1,
     Insert: 0xD2, Delete: 0xD3, MetaLeft: 0xDB, MetaRight: 0xDC, ContextMenu: 0xDD,
   };
-  // A key tapped between two polls (a quick tap, a slow frame) is still seen
-  // down by the next poll, once; a key held is down until it is let go.
+  // A key tapped on the game window between two polls (a quick tap, a slow
+  // frame) is still seen down by the next poll, once; a key held is down
+  // until it is let go. Keys typed into a dialog (a letter picking a map)
+  // are not the game's, and the keyboard forgets taps when it is acquired.
   const keysHeld = new Uint8Array(256);
   const keysTapped = new Uint8Array(256);
   page.pollKeys = function (target) {
     for (let i = 0; i < 256; ++i) target[i] = keysHeld[i] | keysTapped[i];
     keysTapped.fill(0);
   };
+  page.forgetTaps = function () { keysTapped.fill(0); };
   function releaseAllKeys() {
     keysHeld.fill(0);
     keysTapped.fill(0);
@@ -137,13 +139,14 @@ var wibbosPage = (function () {
   }
   function onKey(event, down) {
     const number = keyNumbers[event.code];
-    if (number !== undefined) {
-      keysHeld[number] = down ? 0x80 : 0;
-      if (down) keysTapped[number] = 0x80;
-    }
     // While the game window is up its keys are the game's: F1 is not the
     // browser's help, Space does not scroll. The dialogs keep theirs.
-    if (event.code === 'F1' || (page.canvas() && !inDialog(event))) event.preventDefault();
+    const games = page.canvas() && !inDialog(event);
+    if (number !== undefined) {
+      keysHeld[number] = down ? 0x80 : 0;
+      if (down && games) keysTapped[number] = 0x80;
+    }
+    if (event.code === 'F1' || games) event.preventDefault();
   }
   window.addEventListener('keydown', (event) => onKey(event, true));
   window.addEventListener('keyup', (event) => onKey(event, false));
@@ -192,6 +195,12 @@ var wibbosPage = (function () {
     canvas.tabIndex = 0;
     canvas.hidden = true;
     canvas.setAttribute('aria-label', title);
+    // A context the browser takes away (its graphics process failed) leaves
+    // a window that can show nothing more: the level ends as if its window
+    // were closed, and the next level makes a window of its own.
+    canvas.addEventListener('webglcontextlost', () => {
+      if (page.canvas() === canvas) post({ kind: kind.close });
+    });
     page.screen().prepend(canvas);
     document.title = title;
     applyCursor();

@@ -357,11 +357,11 @@ var WibbosDialogs = (function () {
       c.el.setAttribute("aria-activedescendant", caret.id);
       c.entries.forEach((row) => row.classList.toggle("wd-caret", row === caret));
       // The list scrolls by whole entries, keeping the chosen one in view.
-      const top = Math.floor(c.el.scrollTop / listRowPixels);
-      const rows = Math.max(1, Math.floor(c.el.clientHeight / listRowPixels));
+      const top = Math.floor(c.box.scrollTop / listRowPixels);
+      const rows = Math.max(1, Math.floor(c.box.clientHeight / listRowPixels));
       const at = Number(caret.dataset.entry);
-      if (at < top) c.el.scrollTop = at * listRowPixels;
-      else if (at >= top + rows) c.el.scrollTop = (at - rows + 1) * listRowPixels;
+      if (at < top) c.box.scrollTop = at * listRowPixels;
+      else if (at >= top + rows) c.box.scrollTop = (at - rows + 1) * listRowPixels;
     } else {
       c.el.removeAttribute("aria-activedescendant");
     }

@@ -18,6 +18,7 @@ bool acquired = false;
 
 EM_JS(int, webHasFocus, (), { return wibbosPage.hasFocus() ? 1 : 0; });
 EM_JS(int, webHasWindow, (), { return wibbosPage.canvas() ? 1 : 0; });
+EM_JS(void, webForgetTaps, (), { wibbosPage.forgetTaps(); });
 EM_JS(void, webReadKeys, (uint8_t* state), { wibbosPage.pollKeys(HEAPU8.subarray(state, state + 256)); });
 
 bool platKeyboardCreateInterface() {
@@ -48,6 +49,7 @@ bool platKeyboardSetCooperation() {
 bool platKeyboardAcquire() {
     if (!deviceHeld || !formatSet || !cooperating) return false;
     acquired = webHasFocus() != 0;
+    if (acquired) webForgetTaps();
     return acquired;
 }
 
