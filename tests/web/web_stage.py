@@ -345,6 +345,32 @@ class Stage:
         expect(log.count(b"Texture Loaded successfully") == 80, "the textures were not loaded for each F1")
         self.exit_program(d)
 
+    # A hidden page: the game's counter stands still while the page is
+    # hidden and runs on when it is shown again, so the level waits for the
+    # player. Headless Chromium never hides a page by itself, so the test
+    # tells the page it is hidden (document.hidden and its event).
+    def test_hidden_page(self):
+        b = self.b
+        b.fresh_start()
+        d = self.start_dialog()
+        b.click_control(d, *FULLSCREEN)
+        b.click_entry(d, 1)
+        b.key(Keys.RETURN)
+        self.wait_playing()
+        set_hidden = ("Object.defineProperty(document, 'hidden', {configurable: true, get: () => arguments[0]});"
+                      "document.dispatchEvent(new Event('visibilitychange'));"
+                      "return [wibbosPage.counterMs(), performance.now()];")
+        counter0, page0 = b.js(set_hidden, True)
+        time.sleep(1.5)
+        counter1, page1 = b.js(set_hidden, False)
+        time.sleep(0.5)
+        counter2, page2 = b.js("return [wibbosPage.counterMs(), performance.now()];")
+        print("  hidden for %.0f ms: the counter moved %.0f ms; shown again for %.0f ms: %.0f ms" %
+              (page1 - page0, counter1 - counter0, page2 - page1, counter2 - counter1))
+        expect(counter1 - counter0 < 1, "the counter ran on while the page was hidden")
+        expect(abs((counter2 - counter1) - (page2 - page1)) < 5, "the counter does not run with the page shown")
+        self.give_up()
+
     # A browser that refuses fullscreen at the level's start: the question,
     # Tab to No and Enter on it, then "Program Will Now Close." with the
     # stop icon, and the program ends before any window was made.

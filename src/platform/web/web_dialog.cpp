@@ -358,3 +358,6 @@ int platDialogListSelection(int id) {
 void platDialogSetNumber(int id, unsigned value) {
     if (ControlView* view = viewOf(id)) view->text = std::to_string(value);
 }
+
+// A dialog in the page has no icon of its own: the page's carries the game's.
+void platDialogSetLogoIcon() {}
