@@ -26,7 +26,7 @@ FULLSCREEN = (20, 170, 48, 10)
 MUSIC = (140, 170, 35, 10)
 EXPERT = (125, 93, 36, 10)
 START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11,
-               "Trainee": 12}
+               "Trainee": 12, "Expert": 13}
 PLACEHOLDER = "Choose Map To Play..."
 
 # A game's log from Start to the next start dialog, as every build writes it.
@@ -409,14 +409,21 @@ class Stage:
         while len(order) < 10 and (not order or order[-1] != START_ORDER["Start"]):
             b.key(Keys.TAB)
             order.append(b.dialog("Wibbos ")["focus"])
-        # The template's tab stops in its order, round to Start again. The
-        # skill pair's buttons have no tab stop of their own; where the dialog
-        # rules make a radio group one tab stop at its checked button, Tab
-        # reaches Trainee after the list.
-        stops = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list")]
-        expect(order in (stops + [START_ORDER["Start"]], stops + [START_ORDER["Trainee"], START_ORDER["Start"]]),
-               "Tab went %s" % order)
-        b.shift_tab(len(order) - len(stops))
+        # The template's tab stops in its order, round to Start again; the
+        # skill pair is one stop, at its checked button.
+        expected = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list", "Trainee",
+                                             "Start")]
+        expect(order == expected, "Tab went %s, expected %s" % (order, expected))
+        # The arrows move the choice inside the pair, round at its ends.
+        b.shift_tab()
+        for arrow, want in [(Keys.ARROW_RIGHT, "Expert"), (Keys.ARROW_RIGHT, "Trainee"), (Keys.ARROW_DOWN, "Expert"),
+                            (Keys.ARROW_UP, "Trainee")]:
+            b.key(arrow)
+            d = b.dialog("Wibbos ")
+            expect(d["focus"] == START_ORDER[want] and want in d["checked"] and
+                   ({"Trainee", "Expert"} - {want}).isdisjoint(d["checked"]),
+                   "the arrow left the focus on %d and %s checked, expected %s" % (d["focus"], d["checked"], want))
+        b.shift_tab()
         expect(b.dialog("Wibbos ")["focus"] == START_ORDER["map list"], "Shift+Tab did not go back to the list")
         check_accessible(b)
 

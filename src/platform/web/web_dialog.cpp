@@ -227,6 +227,11 @@ void handleKey(OpenDialog& d, int key, bool shift) {
     default:
         if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
             handleListKey(d, model.focus, key);
+        // Elsewhere the arrows move the choice of a radio group.
+        else if (key == upKey || key == leftKey)
+            dialogArrow(&model, true);
+        else if (key == downKey || key == rightKey)
+            dialogArrow(&model, false);
         break;
     }
 }
