@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Started from another folder (a shortcut, a command line): the program makes
 # its own folder the working directory first, so the start dialog lists the
-# maps and the settings are written in the game folder. The skill pair is
-# the tab stop at its checked button, and Down moves the choice to Expert.
+# maps and the settings are written in the game folder, never through a link
+# planted beside them. The skill pair is the tab stop at its checked button,
+# and Down moves the choice to Expert.
 source "$(dirname "$0")/lib.sh"
 
 printf '0\n0\n0\n0\n' >Data/wibbos.ini
+# A link planted under the name the game once wrote its new settings to:
+# the write makes a file of a fresh name and never writes through it.
+printf 'mine\n' >"$work/victim.txt"
+ln -s "$work/victim.txt" Data/wibbos.ini.new
 elsewhere=$(mktemp -d "/tmp/wibbos-e2e-win-elsewhere.XXXXXX")
 trap 'rm -rf "$elsewhere"; e2e_cleanup' EXIT
 (cd "$elsewhere" && exec wine "$work/wibbos.exe" >"$work/game.out" 2>&1 </dev/null) &
@@ -19,6 +24,7 @@ key Tab           # round to Start again
 start_map 1
 wait_gone "Wibbos "
 expect_file Data/wibbos.ini '0\n1\n0\n0\n'
+expect_file "$work/victim.txt" 'mine\n'
 wait_play >/dev/null
 give_up_level
 wait_window "Wibbos " >/dev/null
