@@ -159,6 +159,7 @@ struct GameState {
 struct ProgramState {
     int skillChoice = 0;         // 0 Trainee, 1 Expert, as the settings file holds it: the start dialog
     int mapCount = 0;            // maps announced by the map list: the start dialog's init
+    bool folderTroubleSaid = false;  // the player was told the game folder cannot serve the game: the start dialog's init
     int frameCount = 0;          // frames presented since the last sample: the frame pass (+1), the frame-rate duty (0)
     bool arrowGrowing = false;   // the arrow pulse's way: the arrow duty
     int formatColourBits = 0;    // the pixel format's colour bits: the first createGameWindow
