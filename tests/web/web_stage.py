@@ -370,6 +370,8 @@ class Stage:
         expect(counter1 - counter0 < 1, "the counter ran on while the page was hidden")
         expect(abs((counter2 - counter1) - (page2 - page1)) < 5, "the counter does not run with the page shown")
         self.give_up()
+        b.key(Keys.ESCAPE)  # Exit, where the dialog has a close box
+        self.wait_ended()
 
     # A browser that refuses fullscreen at the level's start: the question,
     # Tab to No and Enter on it, then "Program Will Now Close." with the
