@@ -2,6 +2,7 @@
 // file and the shape of its terrain. Rows grow downward; a Wibbo walks on the
 // row above a floor's first solid row. The paths are plain rectangles so that
 // every step, wall and drop is exactly as high as the puzzle needs.
+#include <algorithm>
 #include <vector>
 
 #include "maps_canvas.h"
@@ -163,12 +164,19 @@ void shapeFrozenDepths(MapCanvas& c) {
     }
 }
 
-// 12: a fatal drop ahead and the exit behind a rock wall at the back;
-// turn the crowd, then tunnel the wall from a Wibbo walking back.
+// 12: a fatal drop ahead and the exit behind a rock wall, 4 thick, at the
+// back; turn the crowd, then tunnel the wall from a Wibbo walking back. The
+// floor before the wall is a row of knobs that slows the walk to two thirds,
+// and the long way down to the drop slopes, which slows the walk there as
+// much, while the walk back up goes at full pace: so when the blocker comes a
+// second early or late, the Wibbos walking back reach the 28 columns from
+// which a tunnel gets through the wall only a little earlier or later.
 void shapeOtherWay(MapCanvas& c) {
     sideWalls(c, 121);
-    fillRect(c, matEarth, 25, 360, 420, 479);
-    fillRect(c, matRock, 100, 120, 125, 359);
+    fillRect(c, matEarth, 25, 320, 239, 479);
+    for (int x = 104; x <= 163; x += 2) fillRect(c, matEarth, x, 319, x, 319);
+    for (int x = 240; x <= 420; ++x) fillRect(c, matEarth, x, std::min(400, 320 + (x - 238) / 2), x, 479);
+    fillRect(c, matRock, 100, 80, 103, 319);
     fillRaggedTop(c, matRock, 421, 614, 464, 479, 4, 122);
 }
 
@@ -338,7 +346,7 @@ const std::vector<LevelDesign> designs = [] {
                          330, 150, 2, 530, 190, 580, 226, 330, 110,
                          {{0, 0}, {0, 0}, {2, 1}, {0, 0}, {2, 1}, {0, 0}, {0, 0}}, shapeFrozenDepths));
     list.push_back(level("Other_Way", backdropDusk, 160, 65, 12, 10,
-                         200, 320, 2, 40, 320, 80, 362, 200, 280,
+                         200, 280, 2, 40, 280, 80, 322, 200, 240,
                          {{0, 0}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, shapeOtherWay));
     list.push_back(level("Tunnel_And_Bridge", backdropDay, 200, 90, 14, 10,
                          100, 340, 2, 540, 324, 580, 366, 100, 300,
