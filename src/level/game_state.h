@@ -90,7 +90,8 @@ struct GameState {
     // the start dialog's Start (musicEnabled also startMusic, when there is
     // no track to play). fullscreen: the start dialog's Start, createGameWindow
     // (the mode it made) and the F1 switch. windowActive: the window's
-    // activate message; a headless level starts it as minimised.
+    // activate message, and the headless level start (shown: the null render
+    // draws its frames).
     int32_t mapNumber = 1;
     uint8_t windowActive = 1;
     uint8_t fullscreen = 1;
@@ -158,6 +159,7 @@ struct GameState {
 struct ProgramState {
     int skillChoice = 0;         // 0 Trainee, 1 Expert, as the settings file holds it: the start dialog
     int mapCount = 0;            // maps announced by the map list: the start dialog's init
+    bool folderTroubleSaid = false;  // the player was told the game folder cannot serve the game: the start dialog's init
     int frameCount = 0;          // frames presented since the last sample: the frame pass (+1), the frame-rate duty (0)
     bool arrowGrowing = false;   // the arrow pulse's way: the arrow duty
     int formatColourBits = 0;    // the pixel format's colour bits: the first createGameWindow

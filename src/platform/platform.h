@@ -8,6 +8,7 @@
 // states) and handles itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -27,13 +28,26 @@ uint32_t platMillisecondTimer();  // wraps after 2^32 - 1 ms
 // Opens a path relative to the working directory, matching every component
 // without regard to letter case ("Data/x" and "data/X" are one file). A mode
 // that writes creates a missing file under the name given; a read mode never
-// creates anything. Returns null on failure, like fopen.
+// creates anything. Only a regular file opens: a folder, a pipe or a device
+// under the name counts as missing, and the open never waits. Returns null
+// on failure, like fopen.
 FILE* platOpenFile(const char* path, const char* mode);
-// Puts the file from in the place of the file to, in one step: whoever opens
-// to finds the old file or the new one, never a mix. Both paths are looked up
-// as above; to may not exist yet. False when from is missing or the system
-// refuses, and then both files stay as they were.
-bool platReplaceFile(const char* from, const char* to);
+// Gives the file at path the bytes as its whole content, so that whoever
+// opens it finds the old content or the new, never a mix: the bytes go to a
+// fresh file beside it, made exclusively under a new name (never through a
+// link), which then takes the file's name. A file that is a link is written
+// where the link points; a replaced file keeps its mode. Where the folder
+// takes no new file but the file itself can be written, it is written in
+// place. False when nothing could be written; the old file is then whole.
+// Opens only regular files, as platOpenFile does: a folder, a pipe or a
+// device under the name is no file, for reading and writing alike.
+bool platWriteFileReplacing(const char* path, const void* bytes, size_t size);
+// The working directory (the game folder) as the system spells it, for
+// telling the player which folder a message is about. False when it does
+// not fit or the system cannot say.
+bool platWorkingFolder(char* path, size_t capacity);
+// Whether a folder is found under the relative path, letter case aside.
+bool platFolderExists(const char* path);
 
 // ---- sound effects --------------------------------------------------------
 // Starts a WAV file playing and returns at once; several may sound together.
@@ -52,7 +66,9 @@ void platMusicClose();
 enum class PlatButtons { ok, yesNo };
 enum class PlatIcon { exclamation, information, stop, error };
 enum class PlatAnswer { ok, yes, no };
-// Modal, without owner; blocks until answered.
+// Modal; blocks until answered. Owned by the dialog running at the time,
+// if any (the player cannot press the dialog's buttons again behind it, and
+// it goes with the dialog), else over the game window while one exists.
 PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons buttons, PlatIcon icon);
 
 // ---- display mode and the game window --------------------------------------
@@ -74,6 +90,11 @@ bool platCreateGlContext();
 bool platDeleteGlContext();
 bool platMakeGlContextCurrent();
 bool platReleaseGlContext();
+// Asks that each swap wait for the display's next refresh (adaptive, tearing
+// only a late frame, where the driver offers it), so that play costs one
+// frame per refresh and not a whole core. False when the driver refuses;
+// the window then draws as fast as it can, as before.
+bool platSyncSwapsToDisplay();
 void platShowWindow();  // shown, in front, with the keyboard focus
 void platSwapBuffers();
 // A counter, as the system's own is: each call adds or takes one, and the
@@ -171,6 +192,9 @@ void platDialogListAdd(int id, const char* text);
 void platDialogListSelect(int id, int index);
 int platDialogListSelection(int id);  // -1 when nothing is selected
 void platDialogSetNumber(int id, unsigned value);
+// Gives the running dialog the system's logo as its big and small icon; on
+// a system without one the game's own icon stands in.
+void platDialogSetLogoIcon();
 
 // ---- shell -------------------------------------------------------------------
 void platOpenDocument(const char* path);  // relative path; result ignored

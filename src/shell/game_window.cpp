@@ -84,6 +84,10 @@ bool createGameWindow(const char* title, int width, int height, int bits, bool f
     glContextHeld = platCreateGlContext();
     if (!glContextHeld) return failCreation("Can't Create A GL Rendering Context.");
     if (!platMakeGlContextCurrent()) return failCreation("Can't Activate The GL Rendering Context.");
+    // Creatures step every 100 ms: frames beyond the display's own rate are
+    // never seen, only paid for. A driver that refuses leaves the game as it
+    // was, drawing unpaced.
+    platSyncSwapsToDisplay();
 
     platShowWindow();
     setProjection(width, height);

@@ -25,12 +25,10 @@ void readSettingsNumbers(FILE* file, SettingsNumbers* numbers) {
 // place, so a kill or a full disk at any moment leaves the player's last
 // choices or the new ones, never an empty or half file.
 bool writeSettingsNumbers(const SettingsNumbers& numbers) {
-    FILE* file = platOpenFile(settingsTemporaryName, "wb");
-    if (!file) return false;
-    bool written = std::fprintf(file, "%d\n%d\n%d\n%d\n", static_cast<int>(numbers.fullscreen),
-                                static_cast<int>(numbers.skillChoice), static_cast<int>(numbers.music),
-                                static_cast<int>(numbers.sound)) > 0;
-    written = std::fflush(file) == 0 && written && !std::ferror(file);
-    written = std::fclose(file) == 0 && written;
-    return written && platReplaceFile(settingsTemporaryName, settingsWriteName);
+    char text[64];
+    int length = std::snprintf(text, sizeof text, "%d\n%d\n%d\n%d\n", static_cast<int>(numbers.fullscreen),
+                               static_cast<int>(numbers.skillChoice), static_cast<int>(numbers.music),
+                               static_cast<int>(numbers.sound));
+    if (length <= 0 || length >= static_cast<int>(sizeof text)) return false;
+    return platWriteFileReplacing(settingsWriteName, text, static_cast<size_t>(length));
 }

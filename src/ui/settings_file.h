@@ -7,8 +7,6 @@
 
 constexpr const char* settingsReadName = "data/wibbos.ini";
 constexpr const char* settingsWriteName = "Data/wibbos.ini";
-// Where a new settings file is written before it replaces the old one.
-constexpr const char* settingsTemporaryName = "Data/wibbos.ini.new";
 constexpr const char* mapListName = "data/maps/maplist.ini";
 constexpr int mapNameCapacity = 28;  // 27 characters and the terminator
 

@@ -1,7 +1,8 @@
 // start_dialog.cpp -- the start dialog: pre-sets its choices from the
 // settings file, lists the maps, and on Start leaves the chosen map, skill
-// level and switches in the game state, and skillChoice and mapCount in
-// `programState`.
+// level and switches in the game state, and skillChoice, mapCount and
+// folderTroubleSaid in `programState`.
+#include <cstdio>
 #include <cstring>
 
 #include "level/game_state.h"
@@ -35,19 +36,48 @@ void fillMapList(FILE* list) {
     }
 }
 
+// What the player is told when the game folder cannot serve the game, said
+// once a run: a dialog that silently lists nothing, or forgets every choice,
+// would leave them guessing.
+constexpr const char* noDataFolderText =
+    "Wibbos finds no Data folder in its folder:\n%s\n\n"
+    "The maps, pictures and sounds belong there, so there is nothing to play.\n"
+    "Start the game from the folder it came in\n"
+    "(on Windows: extract the whole zip into a folder of your own first).";
+constexpr const char* noMapListText =
+    "Wibbos cannot find its list of maps, Data/Maps/maplist.ini,\nin its folder:\n%s\n\n"
+    "There is nothing to play. Put the whole game in a folder of your own\n"
+    "(on Windows: extract the whole zip into a folder of your own)\n"
+    "and start it from there.";
+constexpr const char* choicesNotSavedText =
+    "Wibbos cannot save your choices in its folder:\n%s\n\n"
+    "You can play, but the next start will not remember them.\n"
+    "To keep them, put the game in a folder of your own\n"
+    "(on Windows: extract the whole zip into a folder of your own)\n"
+    "and start it from there.";
+
+void sayFolderTrouble(const char* text) {
+    if (programState.folderTroubleSaid) return;
+    programState.folderTroubleSaid = true;
+    char folder[1024];
+    if (!platWorkingFolder(folder, sizeof folder)) std::strcpy(folder, "(the folder the game was started in)");
+    char message[2048];
+    std::snprintf(message, sizeof message, text, folder);
+    platMessageBox(message, "Wibbos", PlatButtons::ok, PlatIcon::exclamation);
+}
+
+// Without a settings file (none can be made in this folder) the boxes show
+// the game's own choices; without a map list the list holds the placeholder
+// alone. Either way the dialog comes up whole and says what is wrong.
 void initStartDialog() {
+    platDialogSetLogoIcon();
     FILE* settings = openSettingsForReading();
-    if (!settings) return;
     // Binary: every system reads the same bytes (no line-end change, no stop at Ctrl-Z).
     FILE* list = platOpenFile(mapListName, "rb");
-    if (!list) {
-        std::fclose(settings);
-        return;
-    }
 
     // A number the file does not give leaves its box as the game has it now.
     SettingsNumbers numbers = {game.fullscreen, programState.skillChoice, game.musicEnabled, game.soundEnabled};
-    readSettingsNumbers(settings, &numbers);
+    if (settings) readSettingsNumbers(settings, &numbers);
     programState.skillChoice = numbers.skillChoice;
 
     if (numbers.fullscreen != 0) platDialogCheck(idFullscreen, true);
@@ -60,12 +90,15 @@ void initStartDialog() {
 
     platDialogListReset(idMapList);
     platDialogListAdd(idMapList, mapPlaceholder);
-    fillMapList(list);
+    programState.mapCount = 0;
+    if (list) fillMapList(list);
     // The map played last is not pre-selected.
     platDialogListSelect(idMapList, 0);
 
-    std::fclose(settings);
-    std::fclose(list);
+    if (settings) std::fclose(settings);
+    if (list) std::fclose(list);
+    if (!list) sayFolderTrouble(platFolderExists("Data") ? noMapListText : noDataFolderText);
+    else if (!settings) sayFolderTrouble(choicesNotSavedText);
 }
 
 void startPressed() {

@@ -1,7 +1,7 @@
 /* read_window.c -- what the end-to-end tests read of wibbos.exe's windows
    through the system itself: a message box's text, icon and buttons, the game
-   window's client size and style, a dialog's fields. Exit status 1 when no
-   such window is shown. */
+   window's client size and style, a dialog's fields and radio buttons,
+   which window owns a box. Exit status 1 when no such window is shown. */
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <stdio.h>
@@ -129,10 +129,33 @@ static int readBox(const char* caption) {
     return 0;
 }
 
+/* The caption of the window that owns the box (or dialog) titled caption,
+   "none" for a box of its own. */
+static int readOwner(const char* caption) {
+    HWND box = FindWindowA("#32770", caption);
+    if (!box) return 1;
+    HWND owner = GetWindow(box, GW_OWNER);
+    char text[256] = "none";
+    if (owner) GetWindowTextA(owner, text, sizeof text);
+    printf("owner: %s\n", owner ? text : "none");
+    return 0;
+}
+
+/* Whether the radio button id of the dialog titled caption is checked. */
+static int readChecked(const char* caption, int id) {
+    HWND dialog = FindWindowA("#32770", caption);
+    if (!dialog) return 1;
+    printf("%s\n", IsDlgButtonChecked(dialog, id) == BST_CHECKED ? "checked" : "unchecked");
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && strcmp(argv[1], "owner") == 0) return readOwner(argv[2]);
+    if (argc == 4 && strcmp(argv[1], "checked") == 0) return readChecked(argv[2], atoi(argv[3]));
     if (argc == 3 && strcmp(argv[1], "box") == 0) return readBox(argv[2]);
     if (argc == 3 && strcmp(argv[1], "game") == 0) return readGameWindow(argv[2]);
     if (argc >= 4 && strcmp(argv[1], "fields") == 0) return readFields(argv[2], argc - 3, argv + 3);
-    fprintf(stderr, "usage: read_window box CAPTION | game CAPTION | fields CAPTION ID...\n");
+    fprintf(stderr, "usage: read_window box CAPTION | game CAPTION | fields CAPTION ID... | owner CAPTION |"
+                    " checked CAPTION ID\n");
     return 2;
 }

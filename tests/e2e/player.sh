@@ -56,7 +56,9 @@ has_focus() {
   for i in 1 2 3 4; do
     [ $((at)) -eq $(($1)) ] && return 0
     parent=$(xwininfo -id "$at" -tree 2>/dev/null | awk '/Parent window id:/ { print $4 }')
-    [ -n "$parent" ] || return 1
+    # Above the root there is none (0x0), and xwininfo -id 0 would wait for
+    # a click to choose a window.
+    [ -n "$parent" ] && [ $((parent)) -ne 0 ] || return 1
     at=$parent
   done
   return 1

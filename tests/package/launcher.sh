@@ -106,6 +106,24 @@ points_to "$folder/Data/Textures" "$moved/usr/share/games/wibbos/Data/Textures"
 points_to "$folder/Data/Maps/map99.lev" "$moved/usr/share/games/wibbos/Data/Maps/map99.lev"
 cmp -s "$folder/Data/Maps/map1.TGA" "$tmp/own map1" || fail "the player's own map1.TGA was replaced after the move"
 
+# ---- links planted where the launcher once made its temporary files ----
+# They are not written through: the new map list and its as-installed copy
+# go to files of fresh names, made by the launcher alone.
+planted="$tmp/home of cy"
+planted_maps="$planted/.local/share/wibbos/Data/Maps"
+mkdir -p "$planted_maps"
+printf 'mine\n' >"$tmp/victim one"
+printf 'mine\n' >"$tmp/victim two"
+ln -s "$tmp/victim one" "$planted_maps/maplist.ini.new"
+ln -s "$tmp/victim two" "$planted_maps/.maplist-as-installed.ini.new"
+start "$planted" || fail "start with planted links: $(cat "$tmp/err")"
+for victim in "$tmp/victim one" "$tmp/victim two"; do
+  [ "$(cat "$victim")" = mine ] || fail "the launcher wrote through a planted link into $victim"
+done
+cmp -s "$planted_maps/maplist.ini" "$moved/usr/share/games/wibbos/Data/Maps/maplist.ini" ||
+  fail "the map list was not made beside the planted links"
+[ -z "$(find "$planted_maps" -name '.maplist*.??????' -print -quit)" ] || fail "a temporary file was left"
+
 # ---- a missing content file is the launcher's clear error ----
 rm "$moved/usr/share/games/wibbos/Data/Textures/font.TGA"
 if start "$home"; then fail "started with a content file missing"; fi

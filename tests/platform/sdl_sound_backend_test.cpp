@@ -101,3 +101,22 @@ TEST(SdlSound, OnlyAnOggTrackThatIsARegularFileOpens) {
     platMusicClose();
     std::filesystem::remove_all(folder);
 }
+
+// A sound effect is opened as every game file is: a pipe, a device or a
+// folder under its name plays nothing and never holds the game. The alarm
+// turns a wait for ever into a failure.
+TEST(SdlSound, AnEffectThatIsNoRegularFilePlaysNothingAtOnce) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char pattern[] = "/tmp/wibbos-effects-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    std::string folder = pattern;
+    writeBytes(folder + "/sound.wav", waveFile(1, 22050, 16));
+    ASSERT_EQ(::mkfifo((folder + "/pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder + "/zero.wav");
+    std::filesystem::create_directory(folder + "/folder.wav");
+    ::alarm(20);
+    for (const char* name : {"pipe.wav", "zero.wav", "folder.wav", "sound.wav", "pipe.wav"})
+        platPlayWave((folder + "/" + name).c_str());
+    ::alarm(0);
+    std::filesystem::remove_all(folder);
+}

@@ -115,7 +115,8 @@ TEST_F(SetupProbe, ASuccessfulCreationShowsTheWindowSetsTheStateAndLogsInOrder) 
     const std::vector<std::string> steps = {"platRegisterWindowClass", "platCreateWindow Wibbos - TaPiR 640 480 windowed",
                                             "platGetDeviceContext", "platChoosePixelFormat 16 16",
                                             "platSetPixelFormat 1", "platCreateGlContext",
-                                            "platMakeGlContextCurrent", "platShowWindow"};
+                                            "platMakeGlContextCurrent", "platSyncSwapsToDisplay",
+                                            "platShowWindow"};
     EXPECT_EQ(fake.calls, steps);
     EXPECT_TRUE(fake.messageBoxes.empty());
     std::vector<std::string> expected = {"Start Wibbo:"};

@@ -201,7 +201,7 @@ TEST_F(Runner, MaxMsStopsBeforeTheFirstPassAboveIt) {
     }
 }
 
-// A key event reaches keyboardState at the poll that ends the next frame
+// A key event reaches the keyboard state at the poll that ends the next frame
 // pass, and is seen by the pass after it.
 TEST_F(Runner, EscapeIsSeenOnePassAfterThePollThatFoundIt) {
     struct Case {
@@ -569,7 +569,8 @@ TEST_F(Runner, EndlessInputsAreRefusedAtTheSizeBound) {
         std::vector<std::string> args;
         const char* mention;
     } cases[] = {
-        {{"--map", "6"}, "the level file Data/Maps/map6.lev runs on past 1048576 bytes"},
+        // A device is no level file at all: it is refused before any reading.
+        {{"--map", "6"}, "cannot open the level file Data/Maps/map6.lev"},
         {{"--map", "7"}, "the level file Data/Maps/map7.lev runs on past 1048576 bytes"},
         {{"--map", "1", "--replay", "/dev/zero"}, "the replay file /dev/zero runs on past 16777216 bytes"},
         {{"--map", "1", "--replay", "huge.replay"}, "the replay file huge.replay runs on past 16777216 bytes"},

@@ -213,3 +213,72 @@ TEST(DialogRules, TheStartDialogByKeyboard) {
     EXPECT_FALSE(run.controls.at(idSound).checked);
     EXPECT_EQ(run.focusId, idSound);
 }
+
+// As the system's dialog manager does it: a radio group is one tab stop, at
+// its checked button; the arrow keys move the choice inside the group,
+// round from its last button to its first, and check what they reach.
+TEST(DialogRules, ARadioGroupIsOneTabStopAtItsCheckedButtonAndArrowsMoveTheChoice) {
+    DialogTemplate t = fixture(true);
+    struct Case {
+        const char* what;
+        int checkedId;                 // checked before the keys; -1 none
+        std::vector<int> tabStops;     // Tab from A, once round
+    } cases[] = {
+        // Nothing checked: the group's own style says (r1 has it, s1 not).
+        {"nothing checked", -1, {11, 20, 40, 50, 10}},
+        {"the second of a group with the style", 21, {11, 21, 40, 50, 10}},
+        // A group without the style becomes reachable through its check.
+        {"a group without the style", 31, {11, 20, 31, 40, 50, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogModel model;
+        openDialogModel(&model, t);
+        if (c.checkedId >= 0) model.checked[dialogControlIndex(model, c.checkedId)] = 1;
+        std::vector<int> visited;
+        for (size_t i = 0; i < c.tabStops.size(); ++i) {
+            dialogTab(&model, false);
+            visited.push_back(focusedId(model));
+        }
+        EXPECT_EQ(visited, c.tabStops);
+    }
+
+    struct Arrow {
+        bool backwards;
+        int focusAfter;
+    } arrows[] = {{false, 31}, {false, 30}, {true, 31}, {true, 30}, {true, 31}};
+    DialogModel model;
+    openDialogModel(&model, t);
+    dialogClick(&model, dialogControlIndex(model, 30));
+    drain(&model);
+    for (const Arrow& a : arrows) {
+        dialogArrow(&model, a.backwards);
+        EXPECT_EQ(focusedId(model), a.focusAfter);
+        EXPECT_TRUE(checked(model, a.focusAfter));
+        EXPECT_FALSE(checked(model, a.focusAfter == 30 ? 31 : 30));
+        EXPECT_EQ(drain(&model), (std::vector<int>{a.focusAfter}));
+    }
+    EXPECT_FALSE(checked(model, 20));  // the first group is not the arrows' business
+    EXPECT_FALSE(checked(model, 21));
+    // On a control that is not in a radio group the arrows do nothing here.
+    dialogClick(&model, dialogControlIndex(model, 40));
+    drain(&model);
+    dialogArrow(&model, false);
+    EXPECT_EQ(focusedId(model), 40);
+    EXPECT_TRUE(drain(&model).empty());
+}
+
+// The start dialog's skill pair by keyboard: with Trainee checked the pair
+// is the last tab stop, after the map list; Down chooses Expert, and Start
+// plays Expert and keeps it.
+TEST(DialogRules, TheSkillIsChosenByKeyboard) {
+    resetGameAndFake();
+    TempGameFolder folder;
+    writeFile("Data/Maps/maplist.ini", "1 Meadow\n");
+    writeFile("Data/wibbos.ini", "0\n0\n0\n1\n");
+    fake.dialogScripts.push_back({fakeTab(true), fakeArrow(false), fakeTab(true), fakeArrow(false), fakeEnter()});
+    EXPECT_EQ(platRunDialog(startDialogTemplate, startDialogProc), 1);
+    EXPECT_EQ(game.skillLevel, 2);
+    EXPECT_EQ(game.mapNumber, 1);
+    EXPECT_EQ(readFile("Data/wibbos.ini"), "0\n1\n0\n1\n");
+}

@@ -1,5 +1,6 @@
 // The case-blind file lookup every path goes through, and the sound effect
 // switch.
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/common/case_blind_files.h"
@@ -52,6 +53,48 @@ TEST_F(FilesTest, ExistingFileIsReusedWhateverTheCaseOfTheRequest) {
     std::fclose(file);
     EXPECT_EQ(readFile("Data/wibbos.ini"), "1\n0\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Data"), std::filesystem::directory_iterator{}), 1);
+}
+
+// Only a regular file opens, for reading and for writing: a pipe under a
+// game file's name would hold the open (and the game) until a writer came, a
+// device reads without end, a folder is no file at all. None of them is
+// touched by a writing mode either.
+TEST_F(FilesTest, OnlyARegularFileOpens) {
+    struct Kind {
+        const char* what;
+        bool (*make)(const std::string& path);
+    } kinds[] = {
+        {"a folder", [](const std::string& path) { return std::filesystem::create_directory(path); }},
+        {"a pipe",
+         [](const std::string& path) {
+             return systemFacts().posixShell &&
+                    std::system(commandLine("mkfifo " + commandQuoted(path)).c_str()) == 0;
+         }},
+        {"a device",
+         [](const std::string& path) {
+             if (!systemFacts().endlessDevice) return false;
+             std::filesystem::create_symlink("/dev/zero", path);
+             return true;
+         }},
+    };
+    std::filesystem::create_directories("Data/Maps");
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        std::filesystem::remove_all("Data/Maps/map1.lev");
+        if (!kind.make("Data/Maps/map1.lev")) {
+            std::printf("not run here, this system cannot make it: %s\n", kind.what);
+            continue;
+        }
+        for (const char* mode : {"rb", "r", "r+b", "wb", "w+b", "ab", "a+b"}) {
+            FILE* file = platOpenFile("data/maps/MAP1.lev", mode);
+            EXPECT_EQ(file, nullptr) << mode;
+            if (file) std::fclose(file);
+        }
+        EXPECT_FALSE(platWriteFileReplacing("Data/Maps/map1.lev", "x", 1));
+        EXPECT_NE(std::filesystem::symlink_status("Data/Maps/map1.lev").type(), std::filesystem::file_type::regular);
+    }
+    writeFile("Data/Maps/map2.lev", "plain");
+    EXPECT_EQ(readThrough("Data/Maps/map2.lev"), "plain");
 }
 
 TEST_F(FilesTest, EffectsSoundOnlyWhileSwitchedOn) {

@@ -4,6 +4,7 @@
 #include "level/text_tokens.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "test_support.h"
@@ -167,35 +168,25 @@ TEST_F(LevelFileTest, CreatureCountAboveTheBoundPlaysAsTheBound) {
     }
 }
 
-// An endless or runaway file reads as if it ended at the size bound, which
-// the reader tells; a real file, however much follows its records, does not
-// come near it.
+// A runaway file reads as if it ended at the size bound, which the reader
+// tells; a real file, however much follows its records, does not come near
+// it. (An endless device is no regular file: it reads as a missing one.)
 TEST_F(LevelFileTest, ReadingStopsAtTheSizeBound) {
     const struct {
         const char* what;
-        std::string text;  // empty: the file is the endless /dev/zero
+        std::string text;
         bool cut;
         int wibbos;
     } cases[] = {
-        {"an endless device", "", true, 0},
         {"a label longer than the bound", "Time:" + std::string(textFileBound, 'x') + " 5 5\nCount: 3 3\n", true, 0},
         {"digits without end", "Time: 1 1\nCount: " + std::string(textFileBound + 10, '7') + "\n", true, maxWibboCount},
         {"a whole level, then much more", std::string(exampleLevel) + std::string(2 * textFileBound, ' '), false, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.text.empty() && !systemFacts().endlessDevice) {
-            std::printf("not run here, this system has no endless device: %s\n", c.what);
-            continue;
-        }
         previousGame();
         std::filesystem::remove("Data/Maps/map3.lev");
-        if (c.text.empty()) {
-            std::filesystem::create_directories("Data/Maps");
-            std::filesystem::create_symlink("/dev/zero", "Data/Maps/map3.lev");
-        } else {
-            writeFile("Data/Maps/map3.lev", c.text);
-        }
+        writeFile("Data/Maps/map3.lev", c.text);
         game.skillLevel = 1;
         bool cut = !c.cut;
         ASSERT_TRUE(readLevelFile(&start, &cut));
@@ -250,6 +241,23 @@ TEST_F(LevelFileTest, MissingFileIsNotCreated) {
     EXPECT_EQ(start.wibboCount, 0);
     EXPECT_FALSE(fileExists("Data/Maps/map7.lev"));
     EXPECT_TRUE(std::filesystem::is_empty("Data/Maps"));
+}
+
+// A level file that is an endless device or a pipe reads as a missing one,
+// at once: the game ends as it does without the file.
+TEST_F(LevelFileTest, ADeviceOrAPipeIsAMissingFile) {
+    if (!systemFacts().endlessDevice && !systemFacts().posixShell) GTEST_SKIP() << "no device or pipe to make here";
+    game.mapNumber = 7;
+    std::filesystem::create_directories("Data/Maps");
+    if (systemFacts().endlessDevice) {
+        std::filesystem::create_symlink("/dev/zero", "Data/Maps/map7.lev");
+        EXPECT_FALSE(readLevelFile(&start));
+        std::filesystem::remove("Data/Maps/map7.lev");
+    }
+    if (systemFacts().posixShell) {
+        ASSERT_EQ(std::system(commandLine("mkfifo Data/Maps/map7.lev").c_str()), 0);
+        EXPECT_FALSE(readLevelFile(&start));
+    }
 }
 
 TEST_F(LevelFileTest, FoundWhateverTheLetterCase) {

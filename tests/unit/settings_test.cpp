@@ -179,59 +179,114 @@ TEST_F(StartDialogTest, MapListRules) {
 }
 
 TEST_F(StartDialogTest, EveryStartFailsWithoutAMapToChoose) {
-    // No map list at all; a list announcing no map.
+    // No map list at all: the player is told which file is missing, from
+    // which folder; the boxes still show the settings.
     writeFile("Data/wibbos.ini", "1\n0\n1\n1\n");
     const FakeDialogRun& noList = run({fakeSelect(idMapList, 0), fakeClick(idStart), fakeClick(idStart)});
-    EXPECT_TRUE(maps(noList).empty());
-    for (int id : {idFullscreen, idSound, idMusic, idTrainee, idExpert}) EXPECT_FALSE(checked(noList, id)) << id;
+    EXPECT_EQ(maps(noList), std::vector<std::string>{"Choose Map To Play..."});
+    for (int id : {idFullscreen, idSound, idMusic, idTrainee}) EXPECT_TRUE(checked(noList, id)) << id;
     EXPECT_FALSE(noList.ended);
-    EXPECT_EQ(fake.messageBoxes.size(), 2u);
-    EXPECT_EQ(game.mapNumber, -1);  // nothing selected
+    ASSERT_EQ(fake.messageBoxes.size(), 3u);
+    const FakeMessageBox& said = fake.messageBoxes[0];
+    EXPECT_NE(said.text.find("cannot find its list of maps, Data/Maps/maplist.ini"), std::string::npos) << said.text;
+    EXPECT_NE(said.text.find(std::filesystem::current_path().string()), std::string::npos) << said.text;
+    EXPECT_EQ(said.ownerDialog, 101);
+    EXPECT_EQ(fake.messageBoxes[1].text, "Select a valid Map first!");
+    EXPECT_EQ(programState.mapCount, 0);
 
     writeFile("Data/Maps/maplist.ini", "0");
     const FakeDialogRun& empty = run({fakeClick(idStart)});
     EXPECT_EQ(maps(empty).size(), 1u);
     EXPECT_FALSE(empty.ended);
-    EXPECT_EQ(fake.messageBoxes.size(), 3u);
+    EXPECT_EQ(fake.messageBoxes.size(), 4u);
 }
 
+// A game folder without its Data (the program alone, taken out of its zip)
+// says so, and names the folder.
+TEST_F(StartDialogTest, AGameFolderWithoutData) {
+    std::filesystem::remove_all("Data");
+    run({});
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_NE(fake.messageBoxes[0].text.find("finds no Data folder in its folder:\n" + here + "\n"), std::string::npos)
+        << fake.messageBoxes[0].text;
+    EXPECT_NE(fake.messageBoxes[0].text.find("extract the whole zip into a folder of your own"), std::string::npos);
+    EXPECT_EQ(fake.messageBoxes[0].caption, "Wibbos");
+    EXPECT_EQ(fake.messageBoxes[0].icon, PlatIcon::exclamation);
+    EXPECT_EQ(entryNames("."), std::vector<std::string>{});  // nothing made
+}
+
+// A settings file that can be neither opened nor created: the dialog still
+// lists the maps and ticks the game's own choices, plays, and says once a
+// run that the choices cannot be kept in this folder.
 TEST_F(StartDialogTest, SettingsThatCanNeitherBeOpenedNorCreated) {
-    writeFile("Data/Maps/maplist.ini", threeMaps);
-    // A link to itself can be neither opened nor created, by anyone; where
-    // there are no links (Windows), a folder does that, as it does not open
-    // as a file there.
-    if (systemFacts().symbolicLinks)
-        std::filesystem::create_symlink("wibbos.ini", "Data/wibbos.ini");
-    else if (!systemFacts().folderOpensAsFile)
-        std::filesystem::create_directory("Data/wibbos.ini");
-    else
-        GTEST_SKIP() << "no symbolic links, and a folder opens as a file: nothing here can be neither opened nor created";
-    const FakeDialogRun& d = run({fakeSelect(idMapList, 1), fakeClick(idStart)});
-    EXPECT_TRUE(maps(d).empty());  // the map list is not even read
-    for (int id : {idFullscreen, idSound, idMusic, idTrainee, idExpert}) EXPECT_FALSE(checked(d, id)) << id;
-    EXPECT_FALSE(d.ended);
-    EXPECT_EQ(fake.messageBoxes.size(), 1u);
+    struct Case {
+        const char* what;
+        bool (*arrange)();
+    } cases[] = {
+        {"a link to itself",
+         [] {
+             if (!systemFacts().symbolicLinks) return false;
+             std::filesystem::create_symlink("wibbos.ini", "Data/wibbos.ini");
+             return true;
+         }},
+        {"a folder under its name", [] { return std::filesystem::create_directory("Data/wibbos.ini"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempGameFolder own;
+        resetGameAndFake();
+        writeFile("Data/Maps/maplist.ini", threeMaps);
+        if (!c.arrange()) {
+            std::printf("not run here, this system cannot make it happen: %s\n", c.what);
+            continue;
+        }
+        int result = 0;
+        const FakeDialogRun& d = run({fakeSelect(idMapList, 2), fakeClick(idStart)}, &result);
+        EXPECT_EQ(maps(d), (std::vector<std::string>{"Choose Map To Play...", "Alpha", "Beta", "Gamma"}));
+        for (int id : {idFullscreen, idSound, idMusic, idTrainee}) EXPECT_TRUE(checked(d, id)) << id;
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(game.mapNumber, 2);
+        ASSERT_EQ(fake.messageBoxes.size(), 1u);
+        const std::string here = std::filesystem::current_path().string();
+        EXPECT_EQ(fake.messageBoxes[0].text, "Wibbos cannot save your choices in its folder:\n" + here +
+                                                 "\n\nYou can play, but the next start will not remember them.\n"
+                                                 "To keep them, put the game in a folder of your own\n"
+                                                 "(on Windows: extract the whole zip into a folder of your own)\n"
+                                                 "and start it from there.");
+        EXPECT_EQ(fake.messageBoxes[0].ownerDialog, 101);
+        // The next game's dialog does not say it again, and what stood
+        // under the name is still there.
+        auto kind = std::filesystem::symlink_status("Data/wibbos.ini").type();
+        EXPECT_NE(kind, std::filesystem::file_type::regular);
+        run({fakeEscape()});
+        EXPECT_EQ(fake.messageBoxes.size(), 1u);
+    }
 }
 
 TEST_F(StartDialogTest, AnUnwritableSettingsFileStillStarts) {
     writeFile("Data/Maps/maplist.ini", threeMaps);
     writeFile("Data/wibbos.ini", "1\n0\n1\n1\n");
-    if (systemFacts().folderOpensAsFile) {
-        // A folder of that name reads as an empty file and cannot be written.
-        std::filesystem::remove("Data/wibbos.ini");
-        std::filesystem::create_directory("Data/wibbos.ini");
-    } else if (systemFacts().readOnlyFileRefusesWrites) {
-        // Where a folder does not open (Windows), a read-only file reads
-        // and cannot be replaced.
-        setReadOnly("Data/wibbos.ini", true);
-    } else {
-        GTEST_SKIP() << "a folder does not open as a file on this system, and this user writes through "
-                        "read-only files (root under Wine)";
-    }
+    // A read-only file reads and cannot be replaced.
+    if (!systemFacts().readOnlyFileRefusesWrites) GTEST_SKIP() << "this user writes through read-only files (root)";
+    setReadOnly("Data/wibbos.ini", true);
     int result = 0;
     run({fakeSelect(idMapList, 1), fakeClick(idStart)}, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(fake.messageBoxes.empty());
+    setReadOnly("Data/wibbos.ini", false);
+}
+
+// The start dialog wears the system's logo; its error box is its own, so the
+// player cannot press Start again behind it.
+TEST_F(StartDialogTest, TheDialogsIconAndItsOwnBoxes) {
+    writeFile("Data/Maps/maplist.ini", threeMaps);
+    const FakeDialogRun& d = run({fakeClick(idStart)});
+    EXPECT_TRUE(d.logoIcon);
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    EXPECT_EQ(fake.messageBoxes[0].ownerDialog, 101);
+    platMessageBox("outside", "x", PlatButtons::ok, PlatIcon::information);
+    EXPECT_EQ(fake.messageBoxes[1].ownerDialog, 0);
 }
 
 TEST_F(StartDialogTest, ExitEscapeCloseBoxAndHelp) {

@@ -40,7 +40,7 @@ std::string tgaHeader(int width, int height, int bits);
 // alpha from the function; rows stored bottom-up, as the game reads them.
 std::string makeTga(int width, int height, int bits, unsigned char (*alphaAt)(int x, int y));
 
-// Puts every value the game keeps (resetToProgramStart) and the fake backend
+// Puts the play-state records (resetToProgramStart) and the fake backend
 // back to the program's start, on the real clock.
 void resetGameAndFake();
 

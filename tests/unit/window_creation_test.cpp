@@ -81,6 +81,34 @@ TEST_F(WindowCreationTest, EachFailingStepShowsItsTextAndUndoesWhatWasMade) {
     }
 }
 
+// Once the context is current the window asks for one swap per refresh; a
+// driver that refuses changes nothing else: the same steps, the same
+// messages, the same log.
+TEST_F(WindowCreationTest, TheWindowAsksForOneSwapPerRefreshAndARefusalChangesNothing) {
+    std::vector<std::string> calls[2];
+    std::vector<std::string> texts[2];
+    std::vector<std::string> logs[2];
+    for (int refused = 0; refused < 2; ++refused) {
+        TempGameFolder own;
+        resetGameAndFake();
+        std::filesystem::create_directories("data");
+        logRestart("Start Wibbo:");
+        if (refused) fake.failing.insert("platSyncSwapsToDisplay");
+        createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap);
+        calls[refused] = fake.calls;
+        for (const FakeMessageBox& box : fake.messageBoxes) texts[refused].push_back(box.text);
+        logs[refused] = logLines();
+    }
+    auto current = std::find(calls[0].begin(), calls[0].end(), "platMakeGlContextCurrent");
+    ASSERT_NE(current, calls[0].end());
+    ASSERT_NE(current + 1, calls[0].end());
+    EXPECT_EQ(*(current + 1), "platSyncSwapsToDisplay");
+    EXPECT_EQ(fakeCallCount("platSyncSwapsToDisplay"), 1);
+    EXPECT_EQ(calls[0], calls[1]);
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
 TEST_F(WindowCreationTest, WindowedCreationAsksForNoDisplayModeAndMakesABorderedWindow) {
     fake.failing.insert("platGetDeviceContext");  // stop before the rendering context
     createGameWindow(windowTitle, 640, 480, 16, false, TerrainMaskStep::readFromMap);

@@ -1,6 +1,9 @@
 // window_messages_test.cpp -- what the game window does with each message
 // the main loop hands it. (The size message sets the GL projection and is
 // probed on a real context in tests/render.)
+#include <vector>
+
+#include "platform/common/message_queue.h"
 #include "shell/game_window.h"
 #include "test_support.h"
 #include "ui/in_game_commands.h"
@@ -62,4 +65,38 @@ TEST_F(WindowMessagesTest, OtherMessagesGoToTheDefaultHandling) {
     EXPECT_EQ(fake.calls, std::vector<std::string>{"platDefaultMessage other"});
     EXPECT_EQ(game.windowActive, 1);
     EXPECT_EQ(fake.quitPosted, 0);
+}
+
+// A drag of the window's border: one size per mouse step, eighty of them in
+// one dispatch, more than the backends' queue holds. The last size is the
+// one the game gets, in the place of the first; what came before and after
+// keeps its order.
+TEST(MessageQueue, ADragOfManyStepsLeavesTheLastSize) {
+    PlatMessageQueue<32> queue;
+    queue.push(makeMessage(PlatMessageKind::activate));
+    for (int step = 1; step <= 80; ++step) {
+        PlatMessage size = makeMessage(PlatMessageKind::size);
+        size.width = 640 + step;
+        size.height = 480 + step;
+        queue.push(size);
+        if (step == 40) queue.push(makeMessage(PlatMessageKind::leftButton));
+    }
+    queue.push(makeMessage(PlatMessageKind::rightButton));
+    std::vector<PlatMessage> out;
+    PlatMessage m;
+    while (queue.pop(&m)) out.push_back(m);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].kind, PlatMessageKind::activate);
+    EXPECT_EQ(out[1].kind, PlatMessageKind::size);
+    EXPECT_EQ(out[1].width, 720);
+    EXPECT_EQ(out[1].height, 560);
+    EXPECT_EQ(out[2].kind, PlatMessageKind::leftButton);
+    EXPECT_EQ(out[3].kind, PlatMessageKind::rightButton);
+
+    // Once handed out, the next size is queued anew.
+    PlatMessage size = makeMessage(PlatMessageKind::size);
+    size.width = 800;
+    queue.push(size);
+    ASSERT_TRUE(queue.pop(&m));
+    EXPECT_EQ(m.width, 800);
 }

@@ -25,7 +25,8 @@ HELP = (157, 224, 50, 14)
 FULLSCREEN = (20, 170, 48, 10)
 MUSIC = (140, 170, 35, 10)
 EXPERT = (125, 93, 36, 10)
-START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11}
+START_ORDER = {"Start": 0, "Exit": 1, "Help": 3, "Fullscreen": 8, "Sound": 9, "Music": 10, "map list": 11,
+               "Trainee": 12, "Expert": 13}
 PLACEHOLDER = "Choose Map To Play..."
 
 # A game's log from Start to the next start dialog, as every build writes it.
@@ -344,6 +345,58 @@ class Stage:
         expect(log.count(b"Texture Loaded successfully") == 80, "the textures were not loaded for each F1")
         self.exit_program(d)
 
+    # A hidden page: the game's counter stands still while the page is
+    # hidden and runs on when it is shown again, so the level waits for the
+    # player. Headless Chromium never hides a page by itself, so the test
+    # tells the page it is hidden (document.hidden and its event).
+    def test_hidden_page(self):
+        b = self.b
+        b.fresh_start()
+        d = self.start_dialog()
+        b.click_control(d, *FULLSCREEN)
+        b.click_entry(d, 1)
+        b.key(Keys.RETURN)
+        self.wait_playing()
+        set_hidden = ("Object.defineProperty(document, 'hidden', {configurable: true, get: () => arguments[0]});"
+                      "document.dispatchEvent(new Event('visibilitychange'));"
+                      "return [wibbosPage.counterMs(), performance.now()];")
+        counter0, page0 = b.js(set_hidden, True)
+        time.sleep(1.5)
+        counter1, page1 = b.js(set_hidden, False)
+        time.sleep(0.5)
+        counter2, page2 = b.js("return [wibbosPage.counterMs(), performance.now()];")
+        print("  hidden for %.0f ms: the counter moved %.0f ms; shown again for %.0f ms: %.0f ms" %
+              (page1 - page0, counter1 - counter0, page2 - page1, counter2 - counter1))
+        expect(counter1 - counter0 < 1, "the counter ran on while the page was hidden")
+        expect(abs((counter2 - counter1) - (page2 - page1)) < 5, "the counter does not run with the page shown")
+        self.give_up()
+        b.key(Keys.ESCAPE)  # Exit, where the dialog has a close box
+        self.wait_ended()
+
+    # A browser that refuses fullscreen at the level's start: the question,
+    # Tab to No and Enter on it, then "Program Will Now Close." with the
+    # stop icon, and the program ends before any window was made.
+    def test_fullscreen_refused(self):
+        b = self.b
+        b.fresh_start()
+        d = self.start_dialog()
+        expect("Fullscreen" in d["checked"], "Fullscreen is not ticked on a first visit")
+        b.js("Element.prototype.requestFullscreen = function () {"
+             " return Promise.reject(new TypeError('refused by the test')); };")
+        b.click_entry(d, 1)
+        b.key(Keys.RETURN)
+        box = b.wait_dialog("Vexo GL", 10)
+        expect(box["enter"] == ["Yes"], "the question's default is %s" % box["enter"])
+        b.key(Keys.TAB)
+        expect(b.dialog("Vexo GL")["enter"] == ["No"], "Tab did not reach No")
+        b.key(Keys.RETURN)
+        box = b.wait_dialog("ERROR", 10)
+        expect(box["labels"] == ["Program Will Now Close."], "the box says %s" % box["labels"])
+        expect(b.js("return !!document.querySelector('.wd-icon-stop');"), "no stop icon")
+        b.key(Keys.RETURN)
+        self.wait_ended()
+        expect(b.read_file("Data/log.txt") == b"Start Wibbo:\r\n", "the log: %r" % b.read_file("Data/log.txt"))
+
     # The dialogs' keys: Tab in template order and back, Space on a box,
     # the arrows in the list, Enter on the default button and on a focused
     # one, Escape as Exit where the dialog has a close box and as nothing in
@@ -355,11 +408,23 @@ class Stage:
         d = self.start_dialog()
         expect(d["focus"] == START_ORDER["Start"] and d["enter"] == ["Start"], "first focus: %s" % d)
         order = []
-        for _ in range(7):
+        while len(order) < 10 and (not order or order[-1] != START_ORDER["Start"]):
             b.key(Keys.TAB)
             order.append(b.dialog("Wibbos ")["focus"])
-        expected = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list", "Start")]
+        # The template's tab stops in its order, round to Start again; the
+        # skill pair is one stop, at its checked button.
+        expected = [START_ORDER[n] for n in ("Exit", "Help", "Fullscreen", "Sound", "Music", "map list", "Trainee",
+                                             "Start")]
         expect(order == expected, "Tab went %s, expected %s" % (order, expected))
+        # The arrows move the choice inside the pair, round at its ends.
+        b.shift_tab()
+        for arrow, want in [(Keys.ARROW_RIGHT, "Expert"), (Keys.ARROW_RIGHT, "Trainee"), (Keys.ARROW_DOWN, "Expert"),
+                            (Keys.ARROW_UP, "Trainee")]:
+            b.key(arrow)
+            d = b.dialog("Wibbos ")
+            expect(d["focus"] == START_ORDER[want] and want in d["checked"] and
+                   ({"Trainee", "Expert"} - {want}).isdisjoint(d["checked"]),
+                   "the arrow left the focus on %d and %s checked, expected %s" % (d["focus"], d["checked"], want))
         b.shift_tab()
         expect(b.dialog("Wibbos ")["focus"] == START_ORDER["map list"], "Shift+Tab did not go back to the list")
         check_accessible(b)

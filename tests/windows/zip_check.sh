@@ -10,7 +10,7 @@ shift 3
 [ -f "$zip" ] || { echo "no $zip: build the windows_zip target first" >&2; exit 1; }
 listing=$(unzip -Z1 "$zip") || exit 1
 status=0
-for entry in wibbos-run.exe Data/Maps/maplist.ini Data/Maps/map1.lev Data/Maps/map1.TGA \
+for entry in wibbos-run.exe README.txt Data/Maps/maplist.ini Data/Maps/map1.lev Data/Maps/map1.TGA \
              Data/Textures/font.TGA Data/music/musiclist.ini help/index.htm \
              LICENSE.txt NOTICES.txt "$@"; do
     printf '%s\n' "$listing" | grep -qx "$name/$entry" || { echo "missing: $name/$entry" >&2; status=1; }
@@ -28,6 +28,13 @@ here=$(mktemp -d) || exit 1
 trap 'rm -rf "$here"' EXIT
 unzip -q "$zip" -d "$here" || exit 1
 cd "$here/$name" || exit 1
+# The readme says the three things a player must know, in lines Notepad
+# breaks: extract first, double-click wibbos.exe, keep the folder writable.
+cr=$(printf '\r')
+if grep -qv "$cr\$" README.txt; then echo "README.txt has lines without CR LF" >&2; status=1; fi
+for said in "Extract the whole zip first" "Double-click wibbos.exe" "Keep the folder writable"; do
+    grep -q "$said" README.txt || { echo "README.txt does not say: $said" >&2; status=1; }
+done
 cr=$(printf '\r')
 last=$(${WIBBOS_RUN_WITH:-} ./wibbos-run.exe --map 1 --replay "$replay" | tail -n 1)
 last=${last%"$cr"}

@@ -11,6 +11,7 @@
 #include "level/game_state.h"
 #include "level/skill_panel.h"
 #include "platform/platform.h"
+#include "ui/in_game_commands.h"
 
 namespace {
 constexpr double frameMs = 10;
@@ -35,9 +36,34 @@ void dispatch(const ReplayEvent& event) {
     }
 }
 
+// A point where a hand may be 2 pixels off either way and still hit Wibbo
+// `index` and no one before it in the list; false when there is none.
+bool roomyClickPointFor(int32_t index, int* x, int* y) {
+    const Wibbo& target = game.wibbos[index];
+    auto hitsOnlyTarget = [&](int px, int py) {
+        if (px < 0 || py < 0 || !clickHitsWibbo(target, px, py)) return false;
+        for (int32_t i = 0; i < index; ++i)
+            if (game.wibbos[i].active && clickHitsWibbo(game.wibbos[i], px, py)) return false;
+        return true;
+    };
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = 0; dx <= 3; ++dx)
+            for (int side : {1, -1}) {
+                int px = target.x + side * dx, py = target.y - 6 + dy;
+                bool roomy = true;
+                for (int off = -2; off <= 2 && roomy; ++off) roomy = hitsOnlyTarget(px + off, py);
+                if (roomy) {
+                    *x = px;
+                    *y = py;
+                    return true;
+                }
+            }
+    return false;
+}
+
 // The click as a player aims it: the same skill to the same Wibbo where it
-// now stands; no click at all when that Wibbo is not on the field or hidden
-// behind others.
+// now stands; no click at all when that Wibbo is not on the field or so
+// hidden behind others that a hand could not pick it out.
 void dispatchAimed(const PlanClick& click) {
     if (click.wibbo < 0) {
         leftClickAt(panelClickX(nukeArea), panelClickY);
@@ -45,7 +71,7 @@ void dispatchAimed(const PlanClick& click) {
     }
     const Wibbo& w = game.wibbos[click.wibbo];
     int x, y;
-    if (!w.active || !clickPointFor(click.wibbo, &x, &y)) return;
+    if (!w.active || !roomyClickPointFor(click.wibbo, &x, &y)) return;
     int selected = game.selectedSkill;
     game.selectedSkill = click.skill;
     leftClickAt(x, y);

@@ -1,14 +1,13 @@
-// case_blind_files.cpp -- case-blind lookup and the replace step for POSIX.
+// case_blind_files.cpp -- case-blind lookup for POSIX.
 #include "platform/common/case_blind_files.h"
 
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/platform.h"
 
@@ -66,13 +65,11 @@ bool resolveCaseBlind(const char* path, bool lastMayBeNew, std::string* resolved
     return true;
 }
 
-bool replaceFileCaseBlind(const char* from, const char* to) {
-    if (!from || !to) return false;
-    std::string source, target;
-    if (!resolveCaseBlind(from, false, &source) || !resolveCaseBlind(to, true, &target)) return false;
-    // Replaces the target in one step; std::rename would refuse an existing
-    // target on Windows, where the fake backend's tests run too.
-    std::error_code failed;
-    std::filesystem::rename(source, target, failed);
-    return !failed;
+bool platWorkingFolder(char* path, size_t capacity) { return capacity > 0 && ::getcwd(path, capacity) != nullptr; }
+
+bool platFolderExists(const char* path) {
+    std::string resolved;
+    struct stat info;
+    return path && resolveCaseBlind(path, false, &resolved) && ::stat(resolved.c_str(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
 }

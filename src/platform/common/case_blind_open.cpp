@@ -1,7 +1,6 @@
 // case_blind_open.cpp -- platOpenFile for the POSIX backends whose game
 // folder is one plain folder (SDL and the fake); the web backend opens files
 // over its two folders itself (web_files.cpp).
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,5 +12,5 @@ FILE* platOpenFile(const char* path, const char* mode) {
     bool creates = std::strchr(mode, 'w') || std::strchr(mode, 'a');
     std::string resolved;
     if (!resolveCaseBlind(path, creates, &resolved)) return nullptr;
-    return std::fopen(resolved.c_str(), mode);
+    return openRegularFile(resolved.c_str(), mode);
 }

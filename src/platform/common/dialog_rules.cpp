@@ -29,26 +29,47 @@ bool isButton(DialogControlKind kind) {
     return isPushButton(kind) || kind == DialogControlKind::checkBox || kind == DialogControlKind::radioButton;
 }
 
-// An automatic radio button's group runs from the control that starts it up
-// to the next one that starts a group.
+// A group runs from the control that starts it up to the next one that
+// starts a group: [*first, *end).
+void groupBounds(const DialogTemplate& t, int index, int* first, int* end) {
+    *first = index;
+    while (*first > 0 && !(t.controls[*first].styles & styleGroup)) --*first;
+    *end = *first + 1;
+    while (*end < t.controlCount && !(t.controls[*end].styles & styleGroup)) ++*end;
+}
+
+bool isRadio(const DialogTemplate& t, int index) { return t.controls[index].kind == DialogControlKind::radioButton; }
+
+// An automatic radio button clears the rest of its group.
 void checkRadio(DialogModel* model, int index) {
     const DialogTemplate& t = *model->dialog;
-    int first = index;
-    while (first > 0 && !(t.controls[first].styles & styleGroup)) --first;
-    for (int i = first; i < t.controlCount; ++i) {
-        if (i > first && (t.controls[i].styles & styleGroup)) break;
-        if (t.controls[i].kind == DialogControlKind::radioButton) model->checked[i] = 0;
-    }
+    int first, end;
+    groupBounds(t, index, &first, &end);
+    for (int i = first; i < end; ++i)
+        if (isRadio(t, i)) model->checked[i] = 0;
     model->checked[index] = 1;
 }
 }  // namespace
+
+bool dialogIsTabStop(const DialogTemplate& dialog, const unsigned char* checked, int index) {
+    if (index < 0 || index >= dialog.controlCount) return false;
+    bool ownStyle = (dialog.controls[index].styles & styleTabStop) != 0;
+    if (!isRadio(dialog, index)) return ownStyle;
+    // A group with a checked button stops there alone, whatever the styles
+    // say, so the keyboard always reaches the player's choice.
+    int first, end;
+    groupBounds(dialog, index, &first, &end);
+    for (int i = first; i < end; ++i)
+        if (isRadio(dialog, i) && checked[i]) return i == index;
+    return ownStyle;
+}
 
 void openDialogModel(DialogModel* model, const DialogTemplate& dialog) {
     *model = DialogModel{};
     model->dialog = &dialog;
     model->checked.assign(static_cast<size_t>(dialog.controlCount > 0 ? dialog.controlCount : 0), 0);
     for (int i = 0; i < dialog.controlCount; ++i)
-        if (dialog.controls[i].styles & styleTabStop) {
+        if (dialogIsTabStop(dialog, model->checked.data(), i)) {
             model->focus = i;
             break;
         }
@@ -112,10 +133,27 @@ void dialogTab(DialogModel* model, bool backwards) {
     int at = model->focus < 0 ? (backwards ? 0 : n - 1) : model->focus;
     for (int step = 1; step <= n; ++step) {
         int i = ((at + (backwards ? -step : step)) % n + n) % n;
-        if (t.controls[i].styles & styleTabStop) {
+        if (dialogIsTabStop(t, model->checked.data(), i)) {
             model->focus = i;
             return;
         }
+    }
+}
+
+void dialogArrow(DialogModel* model, bool backwards) {
+    if (!validIndex(*model, model->focus)) return;
+    const DialogTemplate& t = *model->dialog;
+    if (!isRadio(t, model->focus)) return;
+    int first, end;
+    groupBounds(t, model->focus, &first, &end);
+    int size = end - first;
+    for (int step = 1; step < size; ++step) {
+        int offset = model->focus - first + (backwards ? -step : step);
+        int i = first + (offset % size + size) % size;
+        if (!isRadio(t, i)) continue;
+        model->focus = i;
+        dialogPressButton(model, i);
+        return;
     }
 }
 

@@ -3,8 +3,11 @@
 // Windows the system's dialog manager has these rules itself): radio groups,
 // check boxes, the default button on Enter, Escape and the close box as the
 // cancel command where the template has a system menu, Space on the focused
-// button, the tab order, which is the template's order, and the keys a
-// focused list answers.
+// button, the tab order, which is the template's order, the keys a focused
+// list answers, and the radio groups' keys: a group is one tab stop, at its
+// checked button, and the arrow keys move the choice inside it. The Win32
+// backend takes the tab-stop rule from here too, so every system reaches the
+// same controls by Tab.
 #pragma once
 
 #include <string>
@@ -42,6 +45,14 @@ void dialogEnter(DialogModel* model);
 void dialogCancel(DialogModel* model);
 void dialogSpace(DialogModel* model);
 void dialogTab(DialogModel* model, bool backwards);
+// An arrow key on a radio button: the next button of its group (the previous
+// one backwards, round at the ends) takes the focus and is checked, and its
+// command follows. Elsewhere nothing (a list moves its own selection).
+void dialogArrow(DialogModel* model, bool backwards);
+// Whether Tab stops at the control at index, with checked holding the checks
+// by template index: its own tab-stop style, but a radio group with a checked
+// button stops at that button alone.
+bool dialogIsTabStop(const DialogTemplate& dialog, const unsigned char* checked, int index);
 // Queues the command of the control at index (a list whose selection the
 // player changed, say); controls without an id send nothing.
 void dialogSendCommand(DialogModel* model, int index);

@@ -1,6 +1,8 @@
 // message_queue.h -- the window messages a backend has made from the system's
-// events but not yet handed to the game, oldest first. A full queue drops
-// the newest, as a bounded system queue would.
+// events but not yet handed to the game, oldest first. A new size replaces a
+// size still waiting: only the last one tells the window's size, and a drag
+// of the border sends one per mouse step, far more than the queue holds. A
+// full queue drops the newest of the rest, as a bounded system queue would.
 #pragma once
 
 #include "platform/platform.h"
@@ -12,6 +14,14 @@ struct PlatMessageQueue {
 
     bool empty() const { return count == 0; }
     void push(const PlatMessage& message) {
+        if (message.kind == PlatMessageKind::size)
+            for (int i = 0; i < count; ++i) {
+                PlatMessage& waiting = items[(first + i) % capacity];
+                if (waiting.kind == PlatMessageKind::size) {
+                    waiting = message;
+                    return;
+                }
+            }
         if (count == capacity) return;
         items[(first + count) % capacity] = message;
         ++count;

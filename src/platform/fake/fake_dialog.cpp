@@ -17,6 +17,23 @@ FakeDialogControl* control(int id) {
     return nullptr;
 }
 
+// A focused list moves its selection by the list rules, as the SDL list
+// does; anywhere else the key is the radio groups'.
+void arrow(bool backwards) {
+    const DialogControl* focused = model.focus >= 0 ? &model.dialog->controls[model.focus] : nullptr;
+    if (!focused || focused->kind != DialogControlKind::listBox) {
+        dialogArrow(&model, backwards);
+        return;
+    }
+    FakeDialogControl* list = control(focused->id);
+    if (!list) return;
+    int next = dialogListKeyTarget(backwards ? DialogListKey::up : DialogListKey::down, list->selection,
+                                   static_cast<int>(list->entries.size()), 1);
+    if (next < 0 || next == list->selection) return;
+    list->selection = next;
+    dialogSendCommand(&model, model.focus);
+}
+
 // Runs one action through the dialog rules; false when the script names a
 // control or entry the dialog does not have.
 bool perform(const FakeDialogAction& action) {
@@ -48,6 +65,9 @@ bool perform(const FakeDialogAction& action) {
         return true;
     case FakeDialogActionKind::tab:
         dialogTab(&model, action.index != 0);
+        return true;
+    case FakeDialogActionKind::arrow:
+        arrow(action.index != 0);
         return true;
     }
     return false;
@@ -136,3 +156,10 @@ void platDialogSetNumber(int id, unsigned value) {
         c->numberSet = true;
     }
 }
+
+void platDialogSetLogoIcon() {
+    fakeCallFails("platDialogSetLogoIcon");
+    if (openRun) openRun->logoIcon = true;
+}
+
+int fakeRunningDialog() { return openRun ? openRun->resourceId : 0; }

@@ -17,16 +17,19 @@ struct FakeMessageBox {
     std::string text, caption;
     PlatButtons buttons;
     PlatIcon icon;
+    int ownerDialog;  // resource id of the dialog running when it was shown; 0 none
 };
 
 // What the player does in a dialog, after its init: click a control (it
 // takes the focus; a check box toggles, a radio button is checked and the rest
 // of its group cleared, a push button is pressed), select a list entry, or
-// press Enter, Escape, the close box, Space or Tab (Shift+Tab backwards).
+// press Enter, Escape, the close box, Space, Tab (Shift+Tab backwards) or an
+// arrow key (Down or Right; backwards Up or Left), which moves a list's
+// selection by one or the choice of a radio group.
 // Each acts through the dialog rules that the SDL dialogs follow and sends
 // its commands to the dialog's procedure; the script stops once the dialog
 // ends.
-enum class FakeDialogActionKind { click, select, enter, escape, close, space, tab };
+enum class FakeDialogActionKind { click, select, enter, escape, close, space, tab, arrow };
 struct FakeDialogAction {
     FakeDialogActionKind kind;
     int id;
@@ -39,6 +42,7 @@ inline FakeDialogAction fakeEscape() { return {FakeDialogActionKind::escape, 0, 
 inline FakeDialogAction fakeCloseBox() { return {FakeDialogActionKind::close, 0, 0}; }
 inline FakeDialogAction fakeSpace() { return {FakeDialogActionKind::space, 0, 0}; }
 inline FakeDialogAction fakeTab(bool backwards = false) { return {FakeDialogActionKind::tab, 0, backwards ? 1 : 0}; }
+inline FakeDialogAction fakeArrow(bool backwards) { return {FakeDialogActionKind::arrow, 0, backwards ? 1 : 0}; }
 
 struct FakeDialogControl {
     DialogControlKind kind;
@@ -56,6 +60,7 @@ struct FakeDialogRun {
     std::map<int, FakeDialogControl> controls;  // by id
     std::vector<int> unknownIds;                // ids the procedure used that the template lacks
     int focusId = -1;                           // the control with the focus at the end
+    bool logoIcon = false;                      // given the system's logo as its icon
 };
 
 struct FakePlatform {
@@ -96,3 +101,5 @@ void fakeReset();
 bool fakeCallFails(const std::string& name, const std::string& args = "");
 // Number of recorded calls whose name (the text before the first blank) is name.
 int fakeCallCount(const std::string& name);
+// The resource id of the dialog that is running; 0 when none is.
+int fakeRunningDialog();

@@ -28,10 +28,10 @@ bool platCounterFrequency(int64_t* countsPerSecond) {
 int64_t platCounterReading() { return fake.counterReading; }
 uint32_t platMillisecondTimer() { return fake.millisecondTimer; }
 
-// Real files, as everywhere in the fake; a test can make the step fail.
-bool platReplaceFile(const char* from, const char* to) {
-    if (fakeCallFails("platReplaceFile", std::string(from ? from : "null") + " " + (to ? to : "null"))) return false;
-    return replaceFileCaseBlind(from, to);
+// Real files, as everywhere in the fake; a test can make the write fail.
+bool platWriteFileReplacing(const char* path, const void* bytes, size_t size) {
+    if (fakeCallFails("platWriteFileReplacing", path ? path : "null")) return false;
+    return writeFileReplacingCaseBlind(path, bytes, size);
 }
 
 void platPlayWave(const char* path) { fakeCallFails("platPlayWave", path); }
@@ -59,7 +59,7 @@ void platMusicClose() { fakeCallFails("platMusicClose"); }
 
 PlatAnswer platMessageBox(const char* text, const char* caption, PlatButtons buttons, PlatIcon icon) {
     fakeCallFails("platMessageBox", caption);
-    fake.messageBoxes.push_back(FakeMessageBox{text, caption, buttons, icon});
+    fake.messageBoxes.push_back(FakeMessageBox{text, caption, buttons, icon, fakeRunningDialog()});
     if (!fake.answers.empty()) {
         PlatAnswer answer = fake.answers.front();
         fake.answers.pop_front();

@@ -35,6 +35,7 @@ bool platCreateGlContext() { return !fakeCallFails("platCreateGlContext"); }
 bool platDeleteGlContext() { return !fakeCallFails("platDeleteGlContext"); }
 bool platMakeGlContextCurrent() { return !fakeCallFails("platMakeGlContextCurrent"); }
 bool platReleaseGlContext() { return !fakeCallFails("platReleaseGlContext"); }
+bool platSyncSwapsToDisplay() { return !fakeCallFails("platSyncSwapsToDisplay"); }
 void platShowWindow() { fakeCallFails("platShowWindow"); }
 void platSwapBuffers() {
     fakeCallFails("platSwapBuffers");

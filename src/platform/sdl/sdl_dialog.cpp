@@ -70,10 +70,15 @@ void handleKey(const SDL_KeyboardEvent& key) {
     case SDLK_SPACE:
         if (!key.repeat) dialogSpace(&model);
         break;
-    default:
-        if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
-            handleListKey(model.focus, key.keysym);
+    default: {
+        bool inList = model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox;
+        SDL_Keycode sym = key.keysym.sym;
+        if (inList) handleListKey(model.focus, key.keysym);
+        // Elsewhere the arrows move the choice of a radio group.
+        else if (sym == SDLK_UP || sym == SDLK_LEFT) dialogArrow(&model, true);
+        else if (sym == SDLK_DOWN || sym == SDLK_RIGHT) dialogArrow(&model, false);
         break;
+    }
     }
 }
 
@@ -187,8 +192,17 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     SDL_GL_MakeCurrent(state.window, state.context);
     SDL_GL_SetSwapInterval(1);
     sdlSetProgramIcon(state.window);
-    // Over the game window or the dialog it opens from, never behind it.
-    if (previousWindow) SDL_SetWindowModalFor(state.window, previousWindow);
+    // Owned by the dialog it opens from (a message box), shown first if that
+    // is still in its set-up; else over the game window, never behind it.
+    SDL_Window* owner = outer && outer->window ? outer->window : previousWindow;
+    if (outer && outer->window && (SDL_GetWindowFlags(outer->window) & SDL_WINDOW_HIDDEN)) {
+        openDialog = outer;
+        SDL_ShowWindow(outer->window);
+        for (int frame = 0; frame < framesAfterInput; ++frame) presentFrame();
+        openDialog = &state;
+        SDL_GL_MakeCurrent(state.window, state.context);
+    }
+    if (owner) SDL_SetWindowModalFor(state.window, owner);
 
     IMGUI_CHECKVERSION();
     ImGuiContext* previousUi = ImGui::GetCurrentContext();
@@ -271,4 +285,9 @@ int platDialogListSelection(int id) {
 
 void platDialogSetNumber(int id, unsigned value) {
     if (ControlView* view = viewOf(id)) view->text = std::to_string(value);
+}
+
+// The system's logo has no counterpart here: the game's icon stands in.
+void platDialogSetLogoIcon() {
+    if (openDialog && openDialog->window) sdlSetProgramIcon(openDialog->window);
 }

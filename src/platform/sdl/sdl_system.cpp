@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/common/case_blind_files.h"
+#include "platform/common/file_url.h"
 #include "platform/platform.h"
 
 bool platCounterFrequency(int64_t* countsPerSecond) {
@@ -58,9 +59,13 @@ int waveCount = 0;
 Mix_Chunk* loadWave(const char* path) {
     for (int i = 0; i < waveCount; ++i)
         if (waves[i].path == path) return waves[i].chunk;
-    std::string resolved;
+    // Through the game's own open, so that a pipe or a device under the
+    // name is a missing file and not a wait for ever.
     Mix_Chunk* chunk = nullptr;
-    if (resolveCaseBlind(path, false, &resolved)) chunk = Mix_LoadWAV(resolved.c_str());
+    if (FILE* file = platOpenFile(path, "rb")) {
+        if (SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE)) chunk = Mix_LoadWAV_RW(stream, 1);
+        else std::fclose(file);
+    }
     // A missing file is remembered as silent, so it is not looked up per call.
     if (waveCount < 16) waves[waveCount++] = CachedWave{path, chunk};
     return chunk;
@@ -128,14 +133,16 @@ void platMusicClose() {
 }
 
 // ---- files --------------------------------------------------------------------
-bool platReplaceFile(const char* from, const char* to) { return replaceFileCaseBlind(from, to); }
+bool platWriteFileReplacing(const char* path, const void* bytes, size_t size) {
+    return writeFileReplacingCaseBlind(path, bytes, size);
+}
 
 // ---- shell ------------------------------------------------------------------
 void platOpenDocument(const char* path) {
     std::string resolved;
     if (!resolveCaseBlind(path, false, &resolved)) resolved = path;
     char* absolute = realpath(resolved.c_str(), nullptr);
-    std::string url = std::string("file://") + (absolute ? absolute : resolved.c_str());
+    std::string url = fileUrl(absolute ? absolute : resolved);
     std::free(absolute);
     SDL_OpenURL(url.c_str());
 }

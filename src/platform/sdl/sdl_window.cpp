@@ -213,6 +213,10 @@ bool platReleaseGlContext() {
     return SDL_GL_MakeCurrent(window, nullptr) == 0;
 }
 
+// -1 is the adaptive interval, where the driver has it: a frame that missed
+// its refresh is shown at once rather than a whole refresh late.
+bool platSyncSwapsToDisplay() { return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0; }
+
 void platShowWindow() {
     if (!window) return;
     SDL_ShowWindow(window);

@@ -62,7 +62,7 @@ var wibbosPage = (function () {
 
   // ---- messages for the game window ---------------------------------------------
   // Kinds as the program numbers them (PlatMessageKind).
-  const kind = { activate: 2, leftButton: 4, rightButton: 5, screenSaver: 6, other: 7 };
+  const kind = { close: 1, activate: 2, leftButton: 4, rightButton: 5, screenSaver: 6, other: 7 };
   const messages = [];
   const messageLimit = 64;  // a full queue drops the newest, as a system queue would
   function post(message) {
@@ -195,6 +195,12 @@ var wibbosPage = (function () {
     canvas.tabIndex = 0;
     canvas.hidden = true;
     canvas.setAttribute('aria-label', title);
+    // A context the browser takes away (its graphics process failed) leaves
+    // a window that can show nothing more: the level ends as if its window
+    // were closed, and the next level makes a window of its own.
+    canvas.addEventListener('webglcontextlost', () => {
+      if (page.canvas() === canvas) post({ kind: kind.close });
+    });
     page.screen().prepend(canvas);
     document.title = title;
     applyCursor();

@@ -227,6 +227,11 @@ void handleKey(OpenDialog& d, int key, bool shift) {
     default:
         if (model.focus >= 0 && model.dialog->controls[model.focus].kind == DialogControlKind::listBox)
             handleListKey(d, model.focus, key);
+        // Elsewhere the arrows move the choice of a radio group.
+        else if (key == upKey || key == leftKey)
+            dialogArrow(&model, true);
+        else if (key == downKey || key == rightKey)
+            dialogArrow(&model, false);
         break;
     }
 }
@@ -358,3 +363,6 @@ int platDialogListSelection(int id) {
 void platDialogSetNumber(int id, unsigned value) {
     if (ControlView* view = viewOf(id)) view->text = std::to_string(value);
 }
+
+// A dialog in the page has no icon of its own: the page's carries the game's.
+void platDialogSetLogoIcon() {}

@@ -116,15 +116,15 @@ FILE* platOpenFile(const char* path, const char* mode) {
     return file;
 }
 
-// Both files are the player's; a rename within one folder replaces in one
-// step, and the browser stores the folder's change in one transaction.
-bool platReplaceFile(const char* from, const char* to) {
-    if (!from || !to) return false;
-    std::string packedFrom, packedTo;
-    if (!resolveCaseBlind(from, true, &packedFrom) || !resolveCaseBlind(to, true, &packedTo)) return false;
-    std::string source = playerPath(packedFrom), target = playerPath(packedTo);
-    if (!isFile(source) || !makeFolders(target)) return false;
-    if (std::rename(source.c_str(), target.c_str()) != 0) return false;
+// The player's folder holds what the game writes: the replacing write of
+// the POSIX backends there, and the browser stores the folder's change in
+// one transaction.
+bool platWriteFileReplacing(const char* path, const void* bytes, size_t size) {
+    if (!path) return false;
+    std::string packed;
+    if (!resolveCaseBlind(path, true, &packed)) return false;
+    std::string own = playerPath(packed);
+    if (!makeFolders(own) || !writeFileReplacingCaseBlind(own.c_str(), bytes, size)) return false;
     webFilesChanged();
     return true;
 }

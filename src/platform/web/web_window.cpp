@@ -128,6 +128,9 @@ void platShowWindow() {
     if (windowMade) webShowCanvas();
 }
 
+// Paced already: the browser draws once per display refresh (below).
+bool platSyncSwapsToDisplay() { return true; }
+
 // The browser shows what was drawn when the program gives it its turn; the
 // next frame is drawn when the browser is ready for it, once per display
 // refresh, and never while the page is hidden.

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/common/dialog_rules.h"
 #include "platform/platform.h"
 
 namespace {
 HWND runningDialog = nullptr;
 DialogProc runningProc = nullptr;
+const DialogTemplate* runningTemplate = nullptr;
 
 // The extended template is a run of WORDs; its item records start on DWORD
 // boundaries.
@@ -131,16 +133,37 @@ std::vector<WORD> buildTemplate(const DialogTemplate& dialog) {
     return out.words;
 }
 
+// The radio buttons' tab stops as the shared rules have them: a group is
+// reached by Tab at its checked button, whatever the template gave, so the
+// choice made in the settings can be changed from the keyboard.
+void applyRadioTabStops() {
+    const DialogTemplate& t = *runningTemplate;
+    std::vector<unsigned char> checked(static_cast<size_t>(t.controlCount), 0);
+    for (int i = 0; i < t.controlCount; ++i)
+        if (t.controls[i].kind == DialogControlKind::radioButton && t.controls[i].id >= 0)
+            checked[i] = IsDlgButtonChecked(runningDialog, t.controls[i].id) == BST_CHECKED;
+    for (int i = 0; i < t.controlCount; ++i) {
+        if (t.controls[i].kind != DialogControlKind::radioButton || t.controls[i].id < 0) continue;
+        HWND button = GetDlgItem(runningDialog, t.controls[i].id);
+        if (!button) continue;
+        LONG_PTR style = GetWindowLongPtrA(button, GWL_STYLE);
+        LONG_PTR wanted = dialogIsTabStop(t, checked.data(), i) ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+        if (wanted != style) SetWindowLongPtrA(button, GWL_STYLE, wanted);
+    }
+}
+
 INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         runningDialog = dialog;
         runningProc(DialogMessage::init, 0);
+        applyRadioTabStops();
         return TRUE;  // the system puts the focus on the first tab stop
     case WM_COMMAND:
         // Controls made before the init message may already notify.
         if (dialog != runningDialog) return FALSE;
         runningProc(DialogMessage::command, LOWORD(wParam));
+        if (runningDialog) applyRadioTabStops();
         return TRUE;
     default:
         return FALSE;
@@ -152,12 +175,15 @@ int platRunDialog(const DialogTemplate& dialog, DialogProc proc) {
     std::vector<WORD> words = buildTemplate(dialog);
     HWND outerDialog = runningDialog;
     DialogProc outerProc = runningProc;
+    const DialogTemplate* outerTemplate = runningTemplate;
     runningProc = proc;
+    runningTemplate = &dialog;
     win32DropPendingQuit();
     INT_PTR result = DialogBoxIndirectParamA(win32Instance(), reinterpret_cast<LPCDLGTEMPLATEA>(words.data()),
                                              nullptr, dialogProcedure, 0);
     runningDialog = outerDialog;
     runningProc = outerProc;
+    runningTemplate = outerTemplate;
     return static_cast<int>(result);
 }
 
@@ -183,3 +209,14 @@ int platDialogListSelection(int id) {
 }
 
 void platDialogSetNumber(int id, unsigned value) { SetDlgItemInt(runningDialog, id, value, FALSE); }
+
+// The system's logo, as the start dialog has always shown it, in the caption
+// and the task switcher.
+void platDialogSetLogoIcon() {
+    if (!runningDialog) return;
+    HICON logo = LoadIconA(nullptr, IDI_WINLOGO);
+    SendMessageA(runningDialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(logo));
+    SendMessageA(runningDialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(logo));
+}
+
+HWND win32RunningDialog() { return runningDialog; }

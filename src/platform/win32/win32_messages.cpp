@@ -8,8 +8,9 @@
 #include "platform/win32/win32_shared.h"
 
 namespace {
-// One dispatch queues at most one message, but the system sends several into
-// window creation and showing before the game asks for the next one.
+// The system sends several messages into window creation and showing before
+// the game asks for the next one; a drag of the border sends a size per
+// mouse step inside one dispatch, which the queue folds into the last one.
 constexpr int queueCapacity = 32;
 PlatMessageQueue<queueCapacity> queued;
 

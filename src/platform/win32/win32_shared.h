@@ -13,6 +13,9 @@ HINSTANCE win32Instance();
 // The game window while it exists, else null.
 HWND win32GameWindow();
 
+// The dialog that is running, else null: the owner of message boxes.
+HWND win32RunningDialog();
+
 // The window procedure of the class "OpenGL" (win32_messages.cpp).
 LRESULT CALLBACK win32GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -4,6 +4,8 @@
 // and fails where it does; the game decides what a failure means.
 #include <GL/gl.h>
 
+#include <cstring>
+
 #include "platform/platform.h"
 #include "platform/win32/win32_shared.h"
 
@@ -138,6 +140,23 @@ bool platMakeGlContextCurrent() {
 }
 
 bool platReleaseGlContext() { return wglMakeCurrent(nullptr, nullptr) != 0; }
+
+// The swap interval is an extension of the driver's, reached by name through
+// the current context; its declarations are ours (the system headers lack them).
+bool platSyncSwapsToDisplay() {
+    using SwapInterval = BOOL(WINAPI*)(int);
+    using ExtensionNames = const char*(WINAPI*)();
+    auto setInterval = reinterpret_cast<SwapInterval>(
+        reinterpret_cast<void (*)()>(wglGetProcAddress("wglSwapIntervalEXT")));
+    if (!setInterval) return false;
+    auto names = reinterpret_cast<ExtensionNames>(
+        reinterpret_cast<void (*)()>(wglGetProcAddress("wglGetExtensionsStringEXT")));
+    const char* extensions = names ? names() : nullptr;
+    // -1 is the adaptive interval: a frame that missed its refresh is shown at
+    // once rather than a whole refresh late.
+    bool adaptive = extensions && std::strstr(extensions, "WGL_EXT_swap_control_tear");
+    return (adaptive && setInterval(-1)) || setInterval(1);
+}
 
 void platShowWindow() {
     if (!window) return;
