@@ -15,6 +15,7 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "drawing_window.h"
 #include "frame_scenes.h"
 #include "level/game_state.h"
 #include "level/terrain_mask.h"
@@ -56,21 +57,12 @@ bool intoCopyOfContent() {
     return !error;
 }
 
-// The game's own window steps, windowed at 640 x 480 with the 16-bit
-// colour and depth buffers it asks for.
-bool openDrawingWindow() {
-    if (!platRegisterWindowClass() || !platCreateWindow("frame bench", 640, 480, false)) return false;
-    if (!platGetDeviceContext()) return false;
-    int format = platChoosePixelFormat(16, 16);
-    return format > 0 && platSetPixelFormat(format) && platCreateGlContext() && platMakeGlContextCurrent();
-}
-
 // The context and the game folder, made once for all the benchmarks.
 bool readyToDraw(benchmark::State& state) {
     static bool tried = false, ready = false;
     if (!tried) {
         tried = true;
-        ready = openDrawingWindow() && intoCopyOfContent();
+        ready = openDrawingWindow("frame bench") && intoCopyOfContent();
     }
     if (!ready) state.SkipWithError("needs a display and the game folder with its content");
     return ready;
@@ -92,24 +84,6 @@ bool setUpLevelOne() {
     if (!initRendering()) return false;
     projectPlayfield(640, 480);
     return true;
-}
-
-// The floor frame: what every frame costs at the least (the clear, the
-// playfield quad and the swap), drawn by hand beside the game's frame.
-void floorFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glBindTexture(GL_TEXTURE_2D, textureSet[slotMap].textureId);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2i(0, 480);
-    glTexCoord2f(1, 0);
-    glVertex2i(640, 480);
-    glTexCoord2f(1, 1);
-    glVertex2i(640, 0);
-    glTexCoord2f(0, 1);
-    glVertex2i(0, 0);
-    glEnd();
 }
 
 // Seconds one frame took to the end of its swap, the picture finished.

@@ -11,22 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "drawing_window.h"
 #include "frame_scenes.h"
 #include "level/game_state.h"
-#include "platform/platform.h"
 #include "render/scene.h"
 #include "render/textures.h"
 #include "services/game_clock.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-bool openDrawingWindow() {
-    if (!platRegisterWindowClass() || !platCreateWindow("scene pictures", 640, 480, false)) return false;
-    if (!platGetDeviceContext()) return false;
-    int format = platChoosePixelFormat(16, 16);
-    return format > 0 && platSetPixelFormat(format) && platCreateGlContext() && platMakeGlContextCurrent();
-}
 
 // The set-up's log lines go to a folder of their own, beside the game
 // folder's textures and maps.
@@ -62,7 +55,7 @@ int main(int argc, char** argv) {
     }
     fs::path out = fs::absolute(argv[1]);
     fs::path scratch = out / "scratch";
-    if (!openDrawingWindow() || !intoScratchFolder(scratch)) {
+    if (!openDrawingWindow("scene pictures") || !intoScratchFolder(scratch)) {
         std::fputs("wibbos_scene_pictures: needs a display and the game folder with its content\n", stderr);
         return 1;
     }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing_window.h"
 #include "frame_scenes.h"
 #include "level/game_state.h"
 #include "platform/platform.h"
@@ -41,30 +42,12 @@ EM_JS(void, benchPicture, (const char* name), {
     window.wibbosBenchPictures[UTF8ToString(name)] = document.getElementById("canvas").toDataURL("image/png");
 });
 
-bool openDrawingWindow() {
-    if (!platRegisterWindowClass() || !platCreateWindow("frame bench", 640, 480, false)) return false;
-    if (!platGetDeviceContext()) return false;
-    int format = platChoosePixelFormat(16, 16);
-    if (!(format > 0 && platSetPixelFormat(format) && platCreateGlContext() && platMakeGlContextCurrent()))
-        return false;
+// A window's canvas stays hidden in the page until the window is shown; the
+// bench's page shows what it draws.
+bool openShownDrawingWindow() {
+    if (!openDrawingWindow("frame bench")) return false;
     platShowWindow();
     return true;
-}
-
-void floorFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glBindTexture(GL_TEXTURE_2D, textureSet[slotMap].textureId);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2i(0, 480);
-    glTexCoord2f(1, 0);
-    glVertex2i(640, 480);
-    glTexCoord2f(1, 1);
-    glVertex2i(640, 0);
-    glTexCoord2f(0, 1);
-    glVertex2i(0, 0);
-    glEnd();
 }
 
 void sceneFrame() { renderFrame(); }
@@ -106,7 +89,7 @@ std::string measure(const char* name, void (*fillScene)()) {
 }  // namespace
 
 int main() {
-    if (!openDrawingWindow() || chdir("/bench") != 0) {
+    if (!openShownDrawingWindow() || chdir("/bench") != 0) {
         benchReport("{\"error\": \"no WebGL context\"}");
         return 1;
     }

@@ -6,15 +6,15 @@
 
 #include <cstring>
 
+#include "platform/common/keyboard_device.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace {
-bool interfaceHeld = false;
-bool deviceHeld = false;
-bool formatSet = false;
-Uint32 boundWindowId = 0;  // 0 until the cooperative level is set
-bool acquired = false;
+KeyboardDevice keyboard;
+// The game window the cooperative level was set for; read only while the
+// device cooperates, as that window may be gone and another made since.
+Uint32 boundWindowId = 0;
 
 struct KeyNumber {
     SDL_Scancode scancode;
@@ -67,46 +67,29 @@ bool boundWindowHasFocus() {
 }  // namespace
 
 bool platKeyboardCreateInterface() {
-    if (interfaceHeld || !sdlEnsureVideo()) return false;
-    interfaceHeld = true;
-    return true;
+    return !keyboard.interfaceHeld && sdlEnsureVideo() && keyboardCreateInterface(&keyboard);
 }
 
-bool platKeyboardCreateDevice() {
-    if (!interfaceHeld || deviceHeld) return false;
-    deviceHeld = true;
-    formatSet = false;
-    boundWindowId = 0;
-    acquired = false;
-    return true;
-}
+bool platKeyboardCreateDevice() { return keyboardCreateDevice(&keyboard); }
 
-bool platKeyboardSetFormat() {
-    if (!deviceHeld || acquired) return false;
-    formatSet = true;
-    return true;
-}
+bool platKeyboardSetFormat() { return keyboardSetFormat(&keyboard); }
 
 bool platKeyboardSetCooperation() {
-    if (!deviceHeld || acquired || !sdlGameWindow()) return false;
+    if (!keyboardSetCooperation(&keyboard, sdlGameWindow() != nullptr)) return false;
     boundWindowId = sdlGameWindowId();
     return true;
 }
 
 bool platKeyboardAcquire() {
-    if (!deviceHeld || !formatSet || boundWindowId == 0) return false;
+    if (!keyboardReadyToAcquire(keyboard)) return false;
     SDL_PumpEvents();
-    acquired = boundWindowHasFocus();
-    return acquired;
+    keyboard.acquired = boundWindowHasFocus();
+    return keyboard.acquired;
 }
 
 PlatKeyResult platKeyboardPoll(uint8_t state[256]) {
-    if (!deviceHeld || !formatSet) return PlatKeyResult::failed;
-    if (!acquired) return PlatKeyResult::notAcquired;
-    if (!boundWindowHasFocus()) {
-        acquired = false;
-        return PlatKeyResult::inputLost;
-    }
+    PlatKeyResult result = keyboardPollResult(&keyboard, boundWindowHasFocus);
+    if (result != PlatKeyResult::ok) return result;
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     std::memset(state, 0, 256);
     for (const KeyNumber& key : keyNumbers)
@@ -114,16 +97,8 @@ PlatKeyResult platKeyboardPoll(uint8_t state[256]) {
     return PlatKeyResult::ok;
 }
 
-void platKeyboardUnacquire() { acquired = false; }
+void platKeyboardUnacquire() { keyboardUnacquire(&keyboard); }
 
-void platKeyboardReleaseDevice() {
-    deviceHeld = false;
-    formatSet = false;
-    boundWindowId = 0;
-    acquired = false;
-}
+void platKeyboardReleaseDevice() { keyboardReleaseDevice(&keyboard); }
 
-void platKeyboardReleaseInterface() {
-    platKeyboardReleaseDevice();
-    interfaceHeld = false;
-}
+void platKeyboardReleaseInterface() { keyboardReleaseInterface(&keyboard); }

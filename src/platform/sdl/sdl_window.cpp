@@ -15,18 +15,16 @@
 // for GL with what is asked.
 #include <SDL.h>
 
+#include "platform/common/window_steps.h"
 #include "platform/platform.h"
 #include "platform/sdl/embedded_pictures.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace {
-constexpr int windowDepthBits = 16;
-
 bool videoReady = false;
 SDL_Window* window = nullptr;
 Uint32 windowId = 0;
-bool deviceContextHeld = false;
-int pixelFormatSet = 0;
+WindowSurface surface;
 SDL_GLContext glContext = nullptr;
 
 bool classRegistered = false;
@@ -35,11 +33,10 @@ SDL_Cursor* crosshair = nullptr;
 bool displayModeChanged = false;
 SDL_DisplayMode fullscreenMode{};
 
-// Like the system's cursor display count: shown while it is 0 or more.
-int cursorShowCount = 0;
+CursorCount cursor;
 
 void applyCursorVisibility() {
-    if (videoReady) SDL_ShowCursor(cursorShowCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    if (videoReady) SDL_ShowCursor(cursorShown(cursor) ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool findExactMode(int width, int height, int bitsPerPixel, SDL_DisplayMode* found) {
@@ -159,39 +156,25 @@ bool platDestroyWindow() {
     SDL_DestroyWindow(window);
     window = nullptr;
     windowId = 0;
-    deviceContextHeld = false;
-    pixelFormatSet = 0;
+    surface = WindowSurface{};
     SDL_SetCursor(SDL_GetDefaultCursor());
     SDL_EnableScreenSaver();
     return true;
 }
 
-bool platGetDeviceContext() {
-    if (!window) return false;
-    deviceContextHeld = true;
-    return true;
-}
+bool platGetDeviceContext() { return holdDeviceContext(&surface, window != nullptr); }
 
-bool platReleaseDeviceContext() {
-    if (!deviceContextHeld) return false;
-    deviceContextHeld = false;
-    return true;
-}
+bool platReleaseDeviceContext() { return releaseDeviceContext(&surface); }
 
 int platChoosePixelFormat(int colourBits, int depthBits) {
-    if (!deviceContextHeld || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) return 0;
-    if (colourBits > 32 || depthBits != windowDepthBits) return 0;
-    return 1;
+    if (surface.deviceContextHeld && !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) return 0;
+    return chooseWindowPixelFormat(surface, colourBits, depthBits);
 }
 
-bool platSetPixelFormat(int format) {
-    if (!deviceContextHeld || format != 1 || (pixelFormatSet != 0 && pixelFormatSet != format)) return false;
-    pixelFormatSet = format;
-    return true;
-}
+bool platSetPixelFormat(int format) { return setWindowPixelFormat(&surface, format); }
 
 bool platCreateGlContext() {
-    if (!deviceContextHeld || pixelFormatSet == 0 || glContext) return false;
+    if (!readyForGlContext(surface) || glContext) return false;
     glContext = SDL_GL_CreateContext(window);
     return glContext != nullptr;
 }
@@ -237,7 +220,7 @@ void platSwapBuffers() {
 }
 
 void platShowCursor(bool shown) {
-    cursorShowCount += shown ? 1 : -1;
+    countCursorShow(&cursor, shown);
     if (!videoReady) sdlEnsureVideo();
     applyCursorVisibility();
 }

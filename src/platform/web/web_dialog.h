@@ -7,5 +7,5 @@ constexpr float webPixelsPerUnitX = 1.5f;
 constexpr float webPixelsPerUnitY = 1.625f;
 
 // The size in pixels of a text in the dialogs' lettering, one row per line.
-// Waits for the lettering to be loaded (ASYNCIFY) the first time.
+// The first call waits (webWaitForWake) until the lettering is loaded.
 void webMeasureDialogText(const char* text, int* width, int* height);

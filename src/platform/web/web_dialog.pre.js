@@ -18,7 +18,8 @@ var WibbosDialogs = (function () {
   };
   const kinds = ["pushButton", "defaultPushButton", "checkBox", "radioButton", "listBox",
                  "groupBox", "label", "numberField", "picture"];
-  const styleBits = { group: 1 << 1, border: 1 << 2, sunken: 1 << 7, textCentred: 1 << 10 };
+  // The template styles the page shows itself (platform.h numbers them).
+  const styleBits = { border: 1 << 2, sunken: 1 << 7, textCentred: 1 << 10 };
   const listRowPixels = 13;
 
   function pack(kind, index, value, shift) {

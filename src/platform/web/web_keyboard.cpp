@@ -6,14 +6,11 @@
 
 #include <cstring>
 
+#include "platform/common/keyboard_device.h"
 #include "platform/platform.h"
 
 namespace {
-bool interfaceHeld = false;
-bool deviceHeld = false;
-bool formatSet = false;
-bool cooperating = false;
-bool acquired = false;
+KeyboardDevice keyboard;
 }  // namespace
 
 EM_JS(int, webHasFocus, (), { return wibbosPage.hasFocus() ? 1 : 0; });
@@ -21,54 +18,33 @@ EM_JS(int, webHasWindow, (), { return wibbosPage.canvas() ? 1 : 0; });
 EM_JS(void, webForgetTaps, (), { wibbosPage.forgetTaps(); });
 EM_JS(void, webReadKeys, (uint8_t* state), { wibbosPage.pollKeys(HEAPU8.subarray(state, state + 256)); });
 
-bool platKeyboardCreateInterface() {
-    if (interfaceHeld) return false;
-    interfaceHeld = true;
-    return true;
-}
+namespace {
+bool pageHasFocus() { return webHasFocus() != 0; }
+}  // namespace
 
-bool platKeyboardCreateDevice() {
-    if (!interfaceHeld || deviceHeld) return false;
-    deviceHeld = true;
-    formatSet = cooperating = acquired = false;
-    return true;
-}
+bool platKeyboardCreateInterface() { return keyboardCreateInterface(&keyboard); }
 
-bool platKeyboardSetFormat() {
-    if (!deviceHeld || acquired) return false;
-    formatSet = true;
-    return true;
-}
+bool platKeyboardCreateDevice() { return keyboardCreateDevice(&keyboard); }
 
-bool platKeyboardSetCooperation() {
-    if (!deviceHeld || acquired || !webHasWindow()) return false;
-    cooperating = true;
-    return true;
-}
+bool platKeyboardSetFormat() { return keyboardSetFormat(&keyboard); }
+
+bool platKeyboardSetCooperation() { return keyboardSetCooperation(&keyboard, webHasWindow() != 0); }
 
 bool platKeyboardAcquire() {
-    if (!deviceHeld || !formatSet || !cooperating) return false;
-    acquired = webHasFocus() != 0;
-    if (acquired) webForgetTaps();
-    return acquired;
+    if (!keyboardReadyToAcquire(keyboard)) return false;
+    keyboard.acquired = pageHasFocus();
+    if (keyboard.acquired) webForgetTaps();
+    return keyboard.acquired;
 }
 
 PlatKeyResult platKeyboardPoll(uint8_t state[256]) {
-    if (!deviceHeld || !formatSet) return PlatKeyResult::failed;
-    if (!acquired) return PlatKeyResult::notAcquired;
-    if (!webHasFocus()) {
-        acquired = false;
-        return PlatKeyResult::inputLost;
-    }
-    webReadKeys(state);
-    return PlatKeyResult::ok;
+    PlatKeyResult result = keyboardPollResult(&keyboard, pageHasFocus);
+    if (result == PlatKeyResult::ok) webReadKeys(state);
+    return result;
 }
 
-void platKeyboardUnacquire() { acquired = false; }
+void platKeyboardUnacquire() { keyboardUnacquire(&keyboard); }
 
-void platKeyboardReleaseDevice() { deviceHeld = formatSet = cooperating = acquired = false; }
+void platKeyboardReleaseDevice() { keyboardReleaseDevice(&keyboard); }
 
-void platKeyboardReleaseInterface() {
-    platKeyboardReleaseDevice();
-    interfaceHeld = false;
-}
+void platKeyboardReleaseInterface() { keyboardReleaseInterface(&keyboard); }

@@ -11,21 +11,17 @@
 // The canvas keeps its 640 x 480 pixels and is shown scaled to fit the screen.
 #include <emscripten/emscripten.h>
 
+#include "platform/common/window_steps.h"
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 
 namespace {
-constexpr int windowDepthBits = 16;
-
 bool classRegistered = false;
 bool windowMade = false;
-bool deviceContextHeld = false;
-int pixelFormatSet = 0;
+WindowSurface surface;
 bool glContextMade = false;
 bool displayModeChanged = false;
-
-// Like the system's cursor display count: shown while it is 0 or more.
-int cursorShowCount = 0;
+CursorCount cursor;
 }  // namespace
 
 EM_JS(int, webCreateCanvas, (const char* title, int width, int height),
@@ -71,38 +67,23 @@ bool platDestroyWindow() {
     if (glContextMade) platDeleteGlContext();
     webDestroyCanvas();
     windowMade = false;
-    deviceContextHeld = false;
-    pixelFormatSet = 0;
+    surface = WindowSurface{};
     return true;
 }
 
-bool platGetDeviceContext() {
-    if (!windowMade) return false;
-    deviceContextHeld = true;
-    return true;
-}
+bool platGetDeviceContext() { return holdDeviceContext(&surface, windowMade); }
 
-bool platReleaseDeviceContext() {
-    if (!deviceContextHeld) return false;
-    deviceContextHeld = false;
-    return true;
-}
+bool platReleaseDeviceContext() { return releaseDeviceContext(&surface); }
 
 // WebGL gives RGBA with a depth buffer, double-buffered by the browser.
 int platChoosePixelFormat(int colourBits, int depthBits) {
-    if (!deviceContextHeld) return 0;
-    if (colourBits > 32 || depthBits != windowDepthBits) return 0;
-    return 1;
+    return chooseWindowPixelFormat(surface, colourBits, depthBits);
 }
 
-bool platSetPixelFormat(int format) {
-    if (!deviceContextHeld || format != 1 || (pixelFormatSet != 0 && pixelFormatSet != format)) return false;
-    pixelFormatSet = format;
-    return true;
-}
+bool platSetPixelFormat(int format) { return setWindowPixelFormat(&surface, format); }
 
 bool platCreateGlContext() {
-    if (!deviceContextHeld || pixelFormatSet == 0 || glContextMade) return false;
+    if (!readyForGlContext(surface) || glContextMade) return false;
     glContextMade = webGlCreateContext();
     return glContextMade;
 }
@@ -136,7 +117,4 @@ bool platSyncSwapsToDisplay() { return true; }
 // refresh, and never while the page is hidden.
 void platSwapBuffers() { webWaitForFrame(); }
 
-void platShowCursor(bool shown) {
-    cursorShowCount += shown ? 1 : -1;
-    webSetCursorShown(cursorShowCount >= 0 ? 1 : 0);
-}
+void platShowCursor(bool shown) { webSetCursorShown(countCursorShow(&cursor, shown) ? 1 : 0); }
