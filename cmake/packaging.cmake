@@ -68,6 +68,18 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS wibbos wibbos-run RUNTIME DESTINATION lib/games/wibbos)
 install(FILES ${WIBBOS_PACKAGE_DIR}/content.list DESTINATION lib/games/wibbos)
 install(DIRECTORY ${WIBBOS_PACKAGE_CONTENT}/ DESTINATION share/games/wibbos)
+# The font's link finds fonts-dejavu-core's copy only under /usr, where that
+# package puts it. Installed by hand under any other prefix (/usr/local, a
+# folder of one's own) the link would point at nothing and the launcher would
+# refuse the game as incomplete, so the font itself goes there, as in the
+# archive.
+install(CODE "
+  get_filename_component(wibbos_prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+  if(NOT wibbos_prefix STREQUAL \"/usr\")
+    set(wibbos_font \"\$ENV{DESTDIR}\${wibbos_prefix}/${WIBBOS_FONT_IN_TREE}\")
+    file(REMOVE \"\${wibbos_font}\")
+    file(COPY_FILE \"${WIBBOS_DIALOG_FONT_SOURCE}\" \"\${wibbos_font}\")
+  endif()")
 install(PROGRAMS ${WIBBOS_PACKAGE_DIR}/wibbos DESTINATION games)
 install(FILES packaging/wibbos.desktop DESTINATION share/applications)
 install(FILES ${WIBBOS_PACKAGE_DIR}/${WIBBOS_APP_ID}.metainfo.xml DESTINATION share/metainfo)

@@ -11,8 +11,9 @@ start_game
 wait_window "Wibbos " >/dev/null
 start_map 1
 play=$(wait_play)
-read -r x0 y0 < <(read_window game "Wibbos - TaPiR" | awk '/^client:/ { split($4, at, ","); print at[1], at[2] }')
-[ -n "$x0" ] || fail "no game window to drag"
+x0="" y0=""
+read -r x0 y0 < <(read_window game "Wibbos - TaPiR" | awk '/^client:/ { split($4, at, ","); print at[1], at[2] }') || true
+[ -n "$x0" ] || fail "no game window to drag: $(read_window game "Wibbos - TaPiR")"
 # The frame's bottom-right corner, just outside the client area.
 corner_x=$((x0 + 642)) corner_y=$((y0 + 482))
 xdotool mousemove "$corner_x" "$corner_y"
@@ -23,15 +24,18 @@ for step in $(seq 1 80); do
   sleep 0.01
 done
 xdotool mouseup 1
-got=$(read_window game "Wibbos - TaPiR")
-grep -q '^client: 720x560 ' <<<"$got" || fail "the drag did not make the client 720 x 560: $got"
-sleep 1   # a few frames at the new size
-snap
+resized() { grep -q '^client: 720x560 ' <<<"$(read_window game "Wibbos - TaPiR")"; }
+wait_until 10 "the drag to make the client 720 x 560" resized
 # The panel's strip is drawn at the client's top whatever the size; a
-# playfield drawn for an older, smaller size leaves the top rows black.
-lit=$(convert "$shot" -crop "700x6+$((x0 + 10))+$((y0 + 1))" +repage -colorspace gray -threshold 5% \
-  -format '%[fx:int(mean*100+0.5)]' info:)
-[ "$lit" -ge 50 ] || fail "the top rows of the client are dark ($lit % lit): the playfield was drawn for a stale size"
+# playfield drawn for an older, smaller size leaves the top rows black. The
+# frames at the new size show it within a few seconds.
+top_lit() {
+  snap
+  lit=$(convert "$shot" -crop "700x6+$((x0 + 10))+$((y0 + 1))" +repage -colorspace gray -threshold 5% \
+    -format '%[fx:int(mean*100+0.5)]' info:)
+  [ "$lit" -ge 50 ]
+}
+wait_until 5 "the top rows of the client lit: the playfield is drawn for a stale size" top_lit
 give_up_level
 wait_window "Wibbos " >/dev/null
 key Escape

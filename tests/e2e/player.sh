@@ -72,7 +72,8 @@ has_focus() {
 window_ready() {
   viewable "$1" || return 0
   has_focus "$1" || return 1
-  [ -z "${e2e_face_colour:-}" ] || [ "$2" = "Wibbos - TaPiR" ] || [ "$(window_pixel "$1" 3 3)" = "$e2e_face_colour" ]
+  [ -z "${e2e_face_colour:-}" ] || [ "$2" = "Wibbos - TaPiR" ] ||
+    [ "$(window_pixel "$1" 3 3)" = "$e2e_face_colour" ]
 }
 
 # The colour of pixel ($2, $3) of window $1 as the screen shows it now, rrggbb.

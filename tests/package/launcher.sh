@@ -4,7 +4,8 @@
 # the game program replaced by a stand-in that notes where it was started:
 # the folder made on first start (links to the content, the player's own
 # Data and map list), XDG_DATA_HOME, a player's maps and edited list kept
-# through updates, a moved installation, and a missing content file refused.
+# through updates, a moved installation, and a missing library or content
+# file refused.
 set -euo pipefail
 deb=$1 version=$2
 fail() { echo "FAIL (launcher): $*" >&2; exit 1; }
@@ -123,6 +124,26 @@ done
 cmp -s "$planted_maps/maplist.ini" "$moved/usr/share/games/wibbos/Data/Maps/maplist.ini" ||
   fail "the map list was not made beside the planted links"
 [ -z "$(find "$planted_maps" -name '.maplist*.??????' -print -quit)" ] || fail "a temporary file was left"
+
+# ---- a library the game needs is missing: named, and nothing is made ----
+# A program that needs a library the system lacks, as the unpacked archive
+# is on a system without SDL2_mixer, say.
+game="$moved/usr/lib/games/wibbos/wibbos"
+cp "$game" "$tmp/stand-in"
+printf 'int wibbos_gone(void) { return 0; }\n' >"$tmp/gone.c"
+printf 'int wibbos_gone(void);\nint main(void) { return wibbos_gone(); }\n' >"$tmp/needs.c"
+cc -shared -fPIC -Wl,-soname,libwibbosgone.so.1 -o "$tmp/libwibbosgone.so.1" "$tmp/gone.c"
+cc -o "$game" "$tmp/needs.c" "$tmp/libwibbosgone.so.1"
+rm "$tmp/libwibbosgone.so.1"
+lacking="$tmp/home of di"
+mkdir -p "$lacking"
+if start "$lacking"; then fail "started without a library the game needs"; fi
+grep -qF "lacks the libraries libwibbosgone.so.1." "$tmp/err" ||
+  fail "the error does not name the missing library: $(cat "$tmp/err")"
+grep -qF "$moved/usr/share/doc/wibbos/README.md" "$tmp/err" ||
+  fail "the error does not say where the packages are named: $(cat "$tmp/err")"
+[ ! -e "$lacking/.local" ] || fail "a game folder was made for a game that cannot start"
+cp "$tmp/stand-in" "$game"
 
 # ---- a missing content file is the launcher's clear error ----
 rm "$moved/usr/share/games/wibbos/Data/Textures/font.TGA"

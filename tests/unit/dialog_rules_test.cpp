@@ -61,6 +61,31 @@ TEST(DialogRules, ARadioButtonClearsOnlyTheRestOfItsOwnGroup) {
     EXPECT_TRUE(checked(model, 31));
 }
 
+// The procedure sets its boxes by id and reads them back; setting a radio
+// button does not clear its group, as the system's check call does not.
+TEST(DialogRules, TheProcedureChecksAndReadsControlsById) {
+    DialogTemplate t = fixture(true);
+    DialogModel model;
+    openDialogModel(&model, t);
+    dialogSetChecked(&model, 40, true);
+    dialogSetChecked(&model, 20, true);
+    dialogSetChecked(&model, 21, true);
+    EXPECT_TRUE(dialogIsChecked(model, 40));
+    EXPECT_TRUE(dialogIsChecked(model, 20));
+    EXPECT_TRUE(dialogIsChecked(model, 21));
+    EXPECT_FALSE(dialogIsChecked(model, 30));
+    dialogSetChecked(&model, 40, false);
+    EXPECT_FALSE(dialogIsChecked(model, 40));
+    // Ids the dialog does not have: nothing is set, and they read unchecked.
+    std::vector<unsigned char> before = model.checked;
+    dialogSetChecked(&model, 99, true);
+    dialogSetChecked(&model, -1, true);
+    EXPECT_EQ(model.checked, before);
+    EXPECT_FALSE(dialogIsChecked(model, 99));
+    EXPECT_FALSE(dialogIsChecked(model, -1));
+    EXPECT_TRUE(drain(&model).empty());  // the procedure's own calls send no commands
+}
+
 TEST(DialogRules, EnterPressesTheFocusedPushButtonElseTheDefault) {
     DialogTemplate t = fixture(true);
     struct Case {

@@ -82,6 +82,16 @@ int dialogControlIndex(const DialogModel& model, int id) {
     return -1;
 }
 
+void dialogSetChecked(DialogModel* model, int id, bool checked) {
+    int index = dialogControlIndex(*model, id);
+    if (index >= 0) model->checked[static_cast<size_t>(index)] = checked ? 1 : 0;
+}
+
+bool dialogIsChecked(const DialogModel& model, int id) {
+    int index = dialogControlIndex(model, id);
+    return index >= 0 && model.checked[static_cast<size_t>(index)] != 0;
+}
+
 bool isPushButton(DialogControlKind kind) {
     return kind == DialogControlKind::pushButton || kind == DialogControlKind::defaultPushButton;
 }

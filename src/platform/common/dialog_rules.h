@@ -27,6 +27,10 @@ struct DialogModel {
 void openDialogModel(DialogModel* model, const DialogTemplate& dialog);
 // The template index of the control with this id; -1 for none (and for -1).
 int dialogControlIndex(const DialogModel& model, int id);
+// The procedure's check and is-checked, by control id: an id the dialog
+// does not have sets nothing and reads as unchecked.
+void dialogSetChecked(DialogModel* model, int id, bool checked);
+bool dialogIsChecked(const DialogModel& model, int id);
 bool isPushButton(DialogControlKind kind);
 // The button Enter presses: the focused push button, else the default one;
 // -1 when there is none. Drawn with the heavy frame.

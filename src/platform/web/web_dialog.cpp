@@ -324,16 +324,10 @@ void platDialogEnd(int result) {
 }
 
 void platDialogCheck(int id, bool checked) {
-    if (!openDialog) return;
-    int index = dialogControlIndex(openDialog->model, id);
-    if (index >= 0) openDialog->model.checked[static_cast<size_t>(index)] = checked ? 1 : 0;
+    if (openDialog) dialogSetChecked(&openDialog->model, id, checked);
 }
 
-bool platDialogIsChecked(int id) {
-    if (!openDialog) return false;
-    int index = dialogControlIndex(openDialog->model, id);
-    return index >= 0 && openDialog->model.checked[static_cast<size_t>(index)] != 0;
-}
+bool platDialogIsChecked(int id) { return openDialog && dialogIsChecked(openDialog->model, id); }
 
 void platDialogListReset(int id) {
     if (ControlView* view = viewOf(id)) {
