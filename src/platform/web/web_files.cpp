@@ -71,6 +71,7 @@ EM_ASYNC_JS(int, webFetchFileJs, (const char* path, const char* target), {
     return (await wibbosPage.fetchFile(UTF8ToString(path), UTF8ToString(target))) ? 1 : 0;
 });
 EM_JS(void, webFilesChangedJs, (), { wibbosPage.filesChanged(); });
+EM_JS(void, webStoreFilesNowJs, (), { wibbosPage.syncFiles(); });
 
 void webFilesStart() {
     webStartFilesJs();
@@ -125,6 +126,9 @@ bool platWriteFileReplacing(const char* path, const void* bytes, size_t size) {
     if (!resolveCaseBlind(path, true, &packed)) return false;
     std::string own = playerPath(packed);
     if (!makeFolders(own) || !writeFileReplacingCaseBlind(own.c_str(), bytes, size)) return false;
-    webFilesChanged();
+    // The settings are written when the player presses Start, and a reload
+    // may follow at once: they go to the browser's store now, not with the
+    // log's next batch.
+    webStoreFilesNowJs();
     return true;
 }
