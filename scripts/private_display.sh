@@ -5,7 +5,10 @@ wibbos_start_display() {
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Room for many clients: the tests beside each other open and close
+    # connections by the hundred, and a server at its default 256 turns the
+    # game's own connection away, which the game rightly calls no display.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -maxclients 2048 >/dev/null 2>&1 &
     wibbos_xvfb_pid=$!
     for _ in $(seq 50); do
       # Ours, not a display another program started there meanwhile.

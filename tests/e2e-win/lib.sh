@@ -147,7 +147,7 @@ own_screen() {
   shift
   for n in $(seq 150 199); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "$screen" "$@" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "$screen" "$@" -nolisten tcp -maxclients 2048 >/dev/null 2>&1 &
     screen_xvfb_pid=$!
     local t
     for t in $(seq 50); do
