@@ -118,6 +118,17 @@ class Stage:
     def wait_playing(self):
         self.b.wait_for("the game window", self.b.playing, 30)
 
+    # A fresh visit that starts the first map in a window, for the tests
+    # that are about what happens during play.
+    def play_first_map_windowed(self):
+        b = self.b
+        b.fresh_start()
+        d = self.start_dialog()
+        b.click_control(d, *FULLSCREEN)
+        b.click_entry(d, 1)
+        b.key(Keys.RETURN)
+        self.wait_playing()
+
     # A fresh visit: an empty settings file is made, Trainee and the three
     # switches are ticked, the maps are listed with the placeholder chosen;
     # Start writes the choices, which the next start dialog and a reload of
@@ -310,12 +321,7 @@ class Stage:
     # Each switch makes the window again and the level goes on.
     def test_f1(self):
         b = self.b
-        b.fresh_start()
-        d = self.start_dialog()
-        b.click_control(d, *FULLSCREEN)
-        b.click_entry(d, 1)
-        b.key(Keys.RETURN)
-        self.wait_playing()
+        self.play_first_map_windowed()
         in_fullscreen = "return document.fullscreenElement !== null;"
         for want in (True, False):
             time.sleep(0.3)
@@ -351,12 +357,7 @@ class Stage:
     # tells the page it is hidden (document.hidden and its event).
     def test_hidden_page(self):
         b = self.b
-        b.fresh_start()
-        d = self.start_dialog()
-        b.click_control(d, *FULLSCREEN)
-        b.click_entry(d, 1)
-        b.key(Keys.RETURN)
-        self.wait_playing()
+        self.play_first_map_windowed()
         set_hidden = ("Object.defineProperty(document, 'hidden', {configurable: true, get: () => arguments[0]});"
                       "document.dispatchEvent(new Event('visibilitychange'));"
                       "return [wibbosPage.counterMs(), performance.now()];")

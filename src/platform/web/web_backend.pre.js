@@ -372,10 +372,8 @@ var wibbosPage = (function () {
   page.filesChanged = function () {
     if (filesMounted && !syncTimer) syncTimer = setTimeout(page.syncFiles, 100);
   };
+  // A page being hidden stores what waits too (the visibility handler above).
   window.addEventListener('pagehide', () => page.syncFiles());
-  document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') page.syncFiles();
-  });
 
   // The big files of the game folder (the map pictures, the music) are not
   // in the package the page loads first: each is fetched from the site when
