@@ -51,9 +51,30 @@ fail() {
   exit 1
 }
 
+# Now and then, on a loaded machine, the game's first connection to the
+# test display is turned away while the display itself answers, and the game
+# rightly ends with its no-display line; whole runs have seen it about once
+# in three, for reasons not yet found. The start is then tried once more, and
+# said; a display that is really gone still fails the test.
 start_game() {
-  ./wibbos >game.out 2>&1 &
-  game_pid=$!
+  local tries
+  for tries in 1 2; do
+    ./wibbos >game.out 2>&1 &
+    game_pid=$!
+    # The game's log begins once it has a display; a game folder that takes
+    # no log just waits out the two seconds.
+    local _
+    for _ in $(seq 40); do
+      [ -e Data/log.txt ] || [ -e data/log.txt ] || ! kill -0 "$game_pid" 2>/dev/null || { sleep 0.05; continue; }
+      break
+    done
+    if kill -0 "$game_pid" 2>/dev/null || ! grep -q '^wibbos: no display found' game.out ||
+       ! xdpyinfo >/dev/null 2>&1; then
+      return 0
+    fi
+    wait "$game_pid" 2>/dev/null || true
+    [ "$tries" = 2 ] || echo "note ($e2e_name): the game found no display while $DISPLAY answers; starting it once more" >&2
+  done
 }
 
 # Every dialog and message box of the program is drawn on the classic face.
